@@ -1,37 +1,35 @@
 // korvane: a sequence of general-relativistic equilibrium models of stars made
 // of a degenerate ideal Fermi gas, for 21 central energy densities from 1 to
 // 100, ten per decade. Writes one line per model to "data2.xlsx", a
-// tab-separated text table, as soon as the model and all before it are done.
+// tab-separated text table, which replaces an earlier table only once all 21
+// lines are written and on disk.
 
+#include "common/command_line.hpp"
+#include "common/replacement_file.hpp"
 #include "model.hpp"
 #include "sweep.hpp"
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <system_error>
 
 namespace {
 
 constexpr const char* table_name = "data2.xlsx";
 
-int fail(int error_number)
+constexpr common::program_description program{
+    "korvane", table_name,
+    "Computes 21 general-relativistic (Tolman-Oppenheimer-Volkoff) equilibrium\n"
+    "models of a star made of a degenerate ideal Fermi gas, for central energy\n"
+    "densities from 1 to 100 in dimensionless units, ten per decade, and writes\n"
+    "them to data2.xlsx in the current directory: a tab-separated text table of\n"
+    "log10 of the central density, -ln R and the mass M, one line per model.\n"};
+
+// Computes the sweep and writes its lines to `table` as the models end.
+void write_sweep(common::replacement_file& table)
 {
-    (void)std::fprintf(stderr, "korvane: %s: %s\n", table_name, std::strerror(error_number));
-    return 1;
-}
-
-} // namespace
-
-int main()
-{
-    // Opened before any model is computed: a table that cannot be written is
-    // reported at once, not after the sweep.
-    std::FILE* table = std::fopen(table_name, "w");
-    if (table == nullptr) {
-        return fail(errno);
-    }
-
     std::array<korvane::model, korvane::sweep_models> sweep{};
     for (int k = 0; k < korvane::sweep_models; ++k) {
         const double rho_c = korvane::sweep_density(k);
@@ -39,24 +37,39 @@ int main()
             korvane::centred_model(rho_c, korvane::sweep_step(rho_c));
     }
 
-    // Each line is flushed as soon as its model is done, so that the table
-    // grows while the sweep runs and a failed write (a full disk) is seen at
-    // once: it stops the sweep, since the models' lines could not be kept.
+    // Each line is flushed as soon as its model is done, so that a failed
+    // write (a full disk, a file-size limit) is seen at once and stops the
+    // sweep, and a reader of a FIFO gets the lines as they come.
     bool written = true;
     int write_error = 0;
     korvane::integrate(sweep, [&](const korvane::model& ended) {
-        written = korvane::output(ended, table) && std::fflush(table) == 0;
+        written = korvane::output(ended, table.stream()) && std::fflush(table.stream()) == 0;
         if (!written) {
             write_error = errno;
         }
         return written;
     });
     if (!written) {
-        (void)std::fclose(table);
-        return fail(write_error);
+        throw std::system_error(write_error, std::generic_category());
     }
-    if (std::fclose(table) != 0) {
-        return fail(errno);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (const auto answer = common::answer_arguments({argv + 1, argv + argc}, program)) {
+        return common::deliver(*answer, program.name);
+    }
+    try {
+        // Prepared before any model is computed: a table that cannot be
+        // written is reported at once, not after the sweep.
+        common::replacement_file table(table_name);
+        write_sweep(table);
+        table.commit();
+    } catch (const std::exception& failure) {
+        (void)std::fprintf(stderr, "korvane: %s: %s\n", table_name, failure.what());
+        return 1;
     }
     return 0;
 }

@@ -1,48 +1,62 @@
 // miretta: a sequence of 100 Newtonian white-dwarf models with central
 // densities 1e8 e^(i/4) kg/m^3, i = 0 ... 99. All models are computed first;
-// only then is "data.txt" written, one line "rho_end,M,R" per model, so a run
-// stopped early leaves an earlier table untouched.
+// only then is "data.txt" written, one line "rho_end,M,R" per model, and it
+// replaces an earlier table only once all 100 lines are written and on disk.
 
+#include "common/command_line.hpp"
+#include "common/replacement_file.hpp"
 #include "model.hpp"
 #include "sweep.hpp"
 
 #include <array>
-#include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <exception>
+#include <sstream>
+#include <string>
 
 namespace {
 
 constexpr const char* table_name = "data.txt";
 
-int fail(int error_number)
+constexpr common::program_description program{
+    "miretta", table_name,
+    "Computes 100 Newtonian white-dwarf models in SI units, for central\n"
+    "densities 1e8 e^(i/4) kg/m^3, i = 0 ... 99, and writes them to data.txt in\n"
+    "the current directory: one comma-separated line per model of the density\n"
+    "at which the integration stopped (kg/m^3), the mass (kg) and the radius (m).\n"};
+
+// The table's text: the numbers in an output stream's default format (six
+// significant digits, %g style), one line per model.
+std::string table_text(const std::array<miretta::model_result, miretta::sweep_models>& results)
 {
-    (void)std::fprintf(stderr, "miretta: %s: %s\n", table_name, std::strerror(error_number));
-    return 1;
+    std::ostringstream text;
+    for (const miretta::model_result& result : results) {
+        text << result.rho_end << ',' << result.M << ',' << result.R << '\n';
+    }
+    return text.str();
 }
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    if (const auto answer = common::answer_arguments({argv + 1, argv + argc}, program)) {
+        return common::deliver(*answer, program.name);
+    }
     std::array<miretta::model_result, miretta::sweep_models> results{};
     for (int i = 0; i < miretta::sweep_models; ++i) {
         results[static_cast<std::size_t>(i)] =
             miretta::calculate_one_rho(miretta::sweep_density(i));
     }
-
-    std::ofstream table(table_name);
-    if (!table) {
-        return fail(errno);
-    }
-    for (const miretta::model_result& result : results) {
-        table << result.rho_end << ',' << result.M << ',' << result.R << '\n';
-    }
-    table.close();
-    if (!table) {
-        return fail(errno);
+    try {
+        common::replacement_file table(table_name);
+        // A failed write is caught by commit(), which checks the stream.
+        (void)std::fputs(table_text(results).c_str(), table.stream());
+        table.commit();
+    } catch (const std::exception& failure) {
+        (void)std::fprintf(stderr, "miretta: %s: %s\n", table_name, failure.what());
+        return 1;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "literal_model.hpp"
 #include "model.hpp"
 #include "support/program_run.hpp"
+#include "support/programs.hpp"
 #include "support/reference_table.hpp"
 #include "support/scratch_directory.hpp"
 #include "sweep.hpp"
@@ -94,7 +95,7 @@ TEST_F(Sweep, StepCountsAndWaysOut)
 TEST_F(Sweep, ProgramWritesTheTableSilently)
 {
     const test_support::scratch_directory directory;
-    const auto run = test_support::run_program(PROGRAM_PATH, directory.path());
+    const auto run = test_support::run_program(test_support::korvane().path, directory.path());
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output, "");
     EXPECT_EQ(run.standard_error, "");

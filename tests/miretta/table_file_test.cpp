@@ -1,11 +1,10 @@
-// The program end to end: the table of 100 models, written silently, and the
-// error when it cannot be written.
+// The program end to end: the table of 100 models, written silently.
 
 #include "model.hpp"
 #include "support/program_run.hpp"
+#include "support/programs.hpp"
 #include "support/reference_table.hpp"
 #include "support/scratch_directory.hpp"
-#include "support/unwritable_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +15,12 @@
 
 namespace {
 
-using test_support::unwritable_file;
-
 class Table : public testing::Test {
   protected:
     static void SetUpTestSuite()
     {
         const test_support::scratch_directory directory;
-        const auto run = test_support::run_program(PROGRAM_PATH, directory.path());
+        const auto run = test_support::run_program(test_support::miretta().path, directory.path());
         ASSERT_EQ(run.exit_status, 0);
         ASSERT_EQ(run.standard_output, "");
         ASSERT_EQ(run.standard_error, "");
@@ -100,18 +97,5 @@ TEST_F(Table, MassPeaksOnLine63AsTheRadiusFalls)
         }
     }
 }
-
-class UnwritableTable : public testing::TestWithParam<unwritable_file> {};
-
-TEST_P(UnwritableTable, FailsWithOneLine)
-{
-    test_support::expect_refusal(PROGRAM_PATH, GetParam(), "data.txt");
-}
-
-INSTANTIATE_TEST_SUITE_P(Miretta, UnwritableTable,
-                         testing::ValuesIn(test_support::unwritable_files()),
-                         [](const auto& param_info) {
-                             return test_support::unwritable_file_name(param_info.param);
-                         });
 
 } // namespace

@@ -1,17 +1,27 @@
 #include "support/program_run.hpp"
 
-#include "support/scratch_directory.hpp"
-
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace test_support {
 
 namespace {
+
+constexpr uid_t nobody = 65534;
+
+bool is_root()
+{
+    return geteuid() == 0;
+}
 
 int open_for_capture(const std::filesystem::path& file)
 {
@@ -22,44 +32,126 @@ int open_for_capture(const std::filesystem::path& file)
     return descriptor;
 }
 
-} // namespace
-
-program_run run_program(const std::filesystem::path& executable,
-                        const std::filesystem::path& directory,
-                        const std::vector<std::string>& environment)
+std::filesystem::path make_capture_directory()
 {
-    // The streams are captured outside `directory`, which holds only what the
-    // program itself writes.
-    const scratch_directory capture;
-    const auto out_file = capture.path() / "stdout";
-    const auto err_file = capture.path() / "stderr";
-    const int out = open_for_capture(out_file);
-    const int err = open_for_capture(err_file);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "compact-stars-run-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a directory for the captured output");
+    }
+    return pattern;
+}
 
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(directory.c_str()) != 0) {
+// Everything the child does between fork and exec; it never returns.
+[[noreturn]] void become_program(const std::filesystem::path& executable,
+                                 const std::filesystem::path& directory, const run_options& options,
+                                 int out, int err)
+{
+    if (chdir(directory.c_str()) != 0) {
+        _exit(127);
+    }
+    for (const std::string& entry : options.environment) {
+        putenv(const_cast<char*>(entry.c_str()));
+    }
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+        (void)signal(signal_number, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    (void)sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (options.umask) {
+        (void)umask(*options.umask);
+    }
+    if (options.file_size_limit) {
+        const rlimit limit{*options.file_size_limit, *options.file_size_limit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
             _exit(127);
         }
-        for (const std::string& entry : environment) {
-            putenv(const_cast<char*>(entry.c_str()));
-        }
-        const int no_input = open("/dev/null", O_RDONLY);
-        dup2(no_input, STDIN_FILENO);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+    }
+    if (options.as_ordinary_user && is_root() &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
         _exit(127);
+    }
+    const int no_input = open("/dev/null", O_RDONLY);
+    dup2(no_input, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    for (const std::string& argument : options.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(executable.c_str(), argv.data());
+    _exit(127);
+}
+
+} // namespace
+
+started_program::started_program(const std::filesystem::path& executable,
+                                 const std::filesystem::path& directory, const run_options& options)
+    : capture_(make_capture_directory())
+{
+    std::filesystem::path program = executable;
+    if (options.as_ordinary_user && is_root()) {
+        // The capture directory, opened to everyone, holds a copy of the
+        // program: the build tree may lie below a directory that only root
+        // may enter (/root in a fresh machine's chroot).
+        std::filesystem::permissions(capture_, std::filesystem::perms(0755));
+        program = capture_ / executable.filename();
+        std::filesystem::copy_file(executable, program);
+    }
+    const int out = options.standard_output ? open(options.standard_output->c_str(), O_WRONLY)
+                                            : open_for_capture(capture_ / "stdout");
+    const int err = open_for_capture(capture_ / "stderr");
+    if (out < 0) {
+        throw std::runtime_error("cannot open " + options.standard_output->string());
+    }
+    child_ = fork();
+    if (child_ == 0) {
+        become_program(program, directory, options, out, err);
     }
     close(out);
     close(err);
-    if (child < 0) {
+    if (child_ < 0) {
         throw std::runtime_error("cannot start " + executable.string());
     }
+}
+
+started_program::~started_program()
+{
+    if (child_ > 0) {
+        (void)kill(child_, SIGKILL);
+        (void)waitpid(child_, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(capture_, ignored);
+}
+
+void started_program::send_signal(int signal_number) const
+{
+    if (kill(child_, signal_number) != 0) {
+        throw std::runtime_error("cannot signal the program");
+    }
+}
+
+program_run started_program::wait()
+{
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child_, &status, 0) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("cannot wait for the program");
+        }
+    }
+    child_ = -1;
     const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return {exit_status, read_file(out_file), read_file(err_file)};
+    return {exit_status, read_file(capture_ / "stdout"), read_file(capture_ / "stderr")};
+}
+
+program_run run_program(const std::filesystem::path& executable,
+                        const std::filesystem::path& directory, const run_options& options)
+{
+    started_program program(executable, directory, options);
+    return program.wait();
 }
 
 std::string read_file(const std::filesystem::path& file)

@@ -19,7 +19,10 @@ scratch_directory::scratch_directory()
 
 scratch_directory::~scratch_directory()
 {
+    // A test may have made the directory read-only.
     std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+// A temporary file must not outlive an interrupted run. While one is
+// registered here, SIGINT, SIGTERM and SIGHUP remove it before the signal
+// ends the process as it would have anyway (status 128 + n in the shell).
+// A signal that was ignored when the program started (nohup) stays ignored.
+
+#include <csignal>
+#include <filesystem>
+
+namespace common {
+
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that a file's
+// creation or renaming and its registration here are one step to a handler.
+class interrupts_held {
+  public:
+    interrupts_held();
+    ~interrupts_held();
+    interrupts_held(const interrupts_held&) = delete;
+    interrupts_held& operator=(const interrupts_held&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
+// From now on an interrupt removes `file`. One file at a time; the path must
+// fit in PATH_MAX bytes (else std::system_error, ENAMETOOLONG).
+void remove_on_interrupt(const std::filesystem::path& file);
+
+// The registered file has been renamed or removed: an interrupt leaves the
+// file system alone.
+void keep_on_interrupt();
+
+} // namespace common
