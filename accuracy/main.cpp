@@ -1,17 +1,18 @@
-// accuracy: how far each printed number of the two tables lies from the
-// solution of its equations. Every model of both tables is integrated again
-// with a ladder of steps; where a quantity converges smoothly its observed
-// order gives a Richardson extrapolation, elsewhere finer steps bound its
-// error. Usage: accuracy [RESULTS]; reads the tables in RESULTS (default
+// accuracy: the error of every number that korvane and miretta print,
+// measured on ladders of steps, and both sequences in physical units against
+// the classic limits.
+//
+// Usage: accuracy [RESULTS]; reads the tables in RESULTS (default
 // "results") and writes korvane-accuracy.tsv, miretta-accuracy.tsv and
-// validation.txt (the sequences in physical units, against the classic
-// limits) there.
+// validation.txt there.
 
-#include "korvane_study.hpp"
-#include "miretta_study.hpp"
-#include "report.hpp"
-#include "table.hpp"
-#include "validation.hpp"
+#include "accuracy/korvane/study.hpp"
+#include "accuracy/ladder/report.hpp"
+#include "accuracy/ladder/table.hpp"
+#include "accuracy/miretta/study.hpp"
+#include "accuracy/validation/validation.hpp"
+#include "korvane/sweep.hpp"
+#include "miretta/sweep.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -22,8 +23,10 @@ int main(int argc, char** argv)
 {
     const std::filesystem::path results = argc > 1 ? argv[1] : "results";
     try {
-        const accuracy::table korvane_table = accuracy::read_table(results / "data2.xlsx", '\t', 3);
-        const accuracy::table miretta_table = accuracy::read_table(results / "data.txt", ',', 3);
+        const accuracy::table korvane_table =
+            accuracy::read_table(results / "data2.xlsx", '\t', korvane::sweep_models, 3);
+        const accuracy::table miretta_table =
+            accuracy::read_table(results / "data.txt", ',', miretta::sweep_models, 3);
 
         const accuracy::scheme_study korvane = accuracy::study_korvane(korvane_table);
         accuracy::write_table(korvane, results / "korvane-accuracy.tsv");
@@ -32,7 +35,8 @@ int main(int argc, char** argv)
 
         accuracy::write_summary(korvane, std::cout);
         accuracy::write_summary(miretta, std::cout);
-        accuracy::write_validation(korvane_table, miretta, results / "validation.txt", std::cout);
+        accuracy::write_validation(accuracy::validate(korvane_table, miretta),
+                                   results / "validation.txt", std::cout);
     } catch (const std::exception& error) {
         (void)std::fprintf(stderr, "accuracy: %s\n", error.what());
         return 1;

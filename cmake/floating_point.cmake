@@ -4,4 +4,9 @@
 #   -ffp-contract=off  no fused multiply-add (GCC contracts across statements
 #                      by default, Clang within expressions)
 # Nothing may be added here that reassociates or relaxes IEEE arithmetic.
-add_compile_options(-ffp-contract=off)
+#
+# PUBLIC, since the arithmetic lives in inline headers: whatever links a core
+# library computes the same doubles as the program.
+function(compact_stars_floating_point target)
+  target_compile_options(${target} PUBLIC -ffp-contract=off)
+endfunction()

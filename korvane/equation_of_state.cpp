@@ -1,4 +1,4 @@
-#include "equation_of_state.hpp"
+#include "korvane/equation_of_state.hpp"
 
 namespace korvane {
 

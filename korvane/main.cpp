@@ -6,10 +6,9 @@
 
 #include "common/command_line.hpp"
 #include "common/replacement_file.hpp"
-#include "model.hpp"
-#include "sweep.hpp"
+#include "korvane/model.hpp"
+#include "korvane/sweep.hpp"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -30,12 +29,7 @@ constexpr common::program_description program{
 // Computes the sweep and writes its lines to `table` as the models end.
 void write_sweep(common::replacement_file& table)
 {
-    std::array<korvane::model, korvane::sweep_models> sweep{};
-    for (int k = 0; k < korvane::sweep_models; ++k) {
-        const double rho_c = korvane::sweep_density(k);
-        sweep[static_cast<std::size_t>(k)] =
-            korvane::centred_model(rho_c, korvane::sweep_step(rho_c));
-    }
+    auto sweep = korvane::centred_sweep();
 
     // Each line is flushed as soon as its model is done, so that a failed
     // write (a full disk, a file-size limit) is seen at once and stops the
@@ -67,6 +61,9 @@ int main(int argc, char* argv[])
         common::replacement_file table(table_name);
         write_sweep(table);
         table.commit();
+    } catch (const korvane::too_many_steps& failure) {
+        (void)std::fprintf(stderr, "korvane: %s\n", failure.what());
+        return 1;
     } catch (const std::exception& failure) {
         (void)std::fprintf(stderr, "korvane: %s: %s\n", table_name, failure.what());
         return 1;

@@ -1,29 +1,35 @@
-#include "midpoint_step.hpp"
-
-// Each function evaluates the equation of state on its own, as the formulas
-// name it. The integration loop shares these evaluations within a step
-// instead; both give the same doubles.
+#include "korvane/midpoint_step.hpp"
 
 namespace korvane {
 
+namespace {
+
+// The matter at t from q, dq and rho, each with its own calls.
+matter_state separately(double t)
+{
+    return {q(t), dq(t), rho(t)};
+}
+
+} // namespace
+
 double tpred(double r, double t, double m, double h)
 {
-    return advance_parameter(r, t, {q(t), dq(t), rho(t)}, m, 0.5 * h);
+    return predicted_t(r, t, m, separately(t), h);
 }
 
 double mpred(double r, double t, double m, double h)
 {
-    return advance_mass(r, rho(t), m, 0.5 * h);
+    return predicted_m(r, m, rho(t), h);
 }
 
 double tcor(double r, double t, double tp, double mp, double h)
 {
-    return advance_parameter(r, t, {q(tp), dq(tp), rho(tp)}, mp, h);
+    return corrected_t(r, t, mp, separately(tp), h);
 }
 
 double mcor(double r, double tp, double m, double h)
 {
-    return advance_mass(r, rho(tp), m, h);
+    return corrected_m(r, m, rho(tp), h);
 }
 
 } // namespace korvane

@@ -1,28 +1,23 @@
-#include "model.hpp"
+#include "korvane/model.hpp"
 
-#include "equation_of_state.hpp"
-#include "midpoint_step.hpp"
+#include "korvane/equation_of_state.hpp"
+#include "korvane/midpoint_step.hpp"
 
 #include <array>
 #include <cmath>
-#include <cstddef>
+#include <string>
 
 namespace korvane {
 
 namespace {
 
-// Models in flight at once. Measured on the full sweep: one at a time is
-// bound by the latency of sinh and cosh, two side by side cut the run time by
-// a third, three by a little more; beyond that nothing is gained.
-constexpr std::size_t lanes = 3;
-
 // A model's part in the current step, between its phases.
 struct lane {
     model* state = nullptr; // nullptr: the lane is idle
-    double r = 0.0;
+    double r = 0.0;         // the start radius, then the middle radius
     double tp = 0.0;
     double mp = 0.0;
-    matter_state matter{};
+    matter_state matter{}; // at the start, then at the prediction
 };
 
 // Start radius of the next step: a fresh product i h, never a running sum.
@@ -40,17 +35,33 @@ void end_model(lane& l, bool by_predictor)
     l.state = nullptr;
 }
 
-// Predictor over half the step with the slopes at the start. q, dq and rho at
-// t serve both tpred and mpred: the values are those the step functions
-// compute on their own. A prediction t <= 0 ends the model with the predicted
-// mass at the start radius; the comparison is ordered, so a NaN prediction
-// goes on to the corrector, which makes t NaN and ends the model there.
+// Kept out of line, off the hot path of every step.
+[[noreturn, gnu::noinline, gnu::cold]] void refuse_another_step(const model& s, int max_steps)
+{
+    throw too_many_steps("the model of central density " + std::to_string(s.rho_c) +
+                         " did not end within " + std::to_string(max_steps) + " steps");
+}
+
+// Phase 1, at the start radius of the model's next step.
+void evaluate_at_start(lane& l, int max_steps)
+{
+    const model& s = *l.state;
+    if (s.steps == max_steps) {
+        refuse_another_step(s, max_steps);
+    }
+    l.r = start_radius(s);
+    l.matter = matter_at(s.t);
+}
+
+// Phases 2 and 3, with the predictor test between them: a prediction t <= 0
+// ends the model with the predicted mass at the start radius. The comparison
+// is ordered, so a NaN prediction goes on to the corrector, which makes t NaN
+// and ends the model there.
 void predict(lane& l)
 {
     model& s = *l.state;
-    const double half_step = 0.5 * s.h;
-    l.tp = advance_parameter(l.r, s.t, l.matter, s.m, half_step);
-    l.mp = advance_mass(l.r, l.matter.energy_density, s.m, half_step);
+    l.tp = predicted_t(l.r, s.t, s.m, l.matter, s.h);
+    l.mp = predicted_m(l.r, s.m, l.matter.energy_density, s.h);
     if (l.tp <= 0.0) {
         s.r = l.r;
         s.t = l.tp;
@@ -58,17 +69,17 @@ void predict(lane& l)
         end_model(l, true);
         return;
     }
-    l.r = half_step + l.r;
+    l.r = middle_radius(l.r, s.h);
 }
 
-// Corrector over the whole step from the start values of t and m, with the
-// slopes at the middle radius and the predicted t and m.
+// Phase 5 and the corrector test: a corrected t that is not positive (NaN
+// included) ends the model at the middle radius.
 void correct(lane& l)
 {
     model& s = *l.state;
     s.r = l.r;
-    s.t = advance_parameter(l.r, s.t, l.matter, l.mp, s.h);
-    s.m = advance_mass(l.r, l.matter.energy_density, s.m, s.h);
+    s.t = corrected_t(l.r, s.t, l.mp, l.matter, s.h);
+    s.m = corrected_m(l.r, s.m, l.matter.energy_density, s.h);
     ++s.steps;
     if (!(s.t > 0.0)) {
         end_model(l, false);
@@ -77,14 +88,14 @@ void correct(lane& l)
 
 } // namespace
 
-model centred_model(double rho_c, double h)
+void integrate(std::span<model> models, const model_ended& ended, const integration& how)
 {
-    return {rho_c, h, tc(rho_c), 0.0, 0.0, 0, false, false};
-}
-
-void integrate(std::span<model> models, const model_ended& ended)
-{
-    std::array<lane, lanes> in_flight{};
+    if (how.lanes < 1 || how.lanes > max_lanes) {
+        throw std::invalid_argument("lanes: " + std::to_string(how.lanes) + ", not 1 to " +
+                                    std::to_string(max_lanes));
+    }
+    std::array<lane, max_lanes> all_lanes{};
+    const std::span<lane> in_flight(all_lanes.data(), how.lanes);
     std::size_t next = 0;
     std::size_t reported = 0;
     while (reported < models.size()) {
@@ -93,12 +104,11 @@ void integrate(std::span<model> models, const model_ended& ended)
                 l.state = &models[next++];
             }
         }
-        // One midpoint step of every model in flight, phase by phase, so that
-        // the hyperbolic functions of different models follow each other.
+        // One step of every model in flight, phase by phase, so that the
+        // hyperbolic functions of different models follow each other.
         for (lane& l : in_flight) {
             if (l.state != nullptr) {
-                l.r = start_radius(*l.state);
-                l.matter = matter_at(l.state->t);
+                evaluate_at_start(l, how.max_steps);
             }
         }
         for (lane& l : in_flight) {
@@ -108,7 +118,7 @@ void integrate(std::span<model> models, const model_ended& ended)
         }
         for (lane& l : in_flight) {
             if (l.state != nullptr) {
-                l.matter = matter_at(l.tp);
+                l.matter = matter_at(l.tp); // phase 4
             }
         }
         for (lane& l : in_flight) {
@@ -125,10 +135,20 @@ void integrate(std::span<model> models, const model_ended& ended)
     }
 }
 
+model centred_model(double rho_c, double h)
+{
+    return {rho_c, h, tc(rho_c), 0.0, 0.0, 0, false, false};
+}
+
+model centred_model_at_parameter(double t_c, double h)
+{
+    return {rho(t_c), h, t_c, 0.0, 0.0, 0, false, false};
+}
+
 model integrate_model(double rho_c, double h)
 {
     std::array<model, 1> one{centred_model(rho_c, h)};
-    integrate(one, [](const model&) { return true; });
+    integrate(one, [](const model&) { return true; }, {.lanes = 1});
     return one[0];
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
-// Equilibrium models integrated outward from the centre with a fixed radial
-// step until the equation-of-state parameter t is no longer positive.
+// The driver: equilibrium models integrated outward from the centre with a
+// fixed radial step, by the phases of the midpoint step (midpoint_step.hpp),
+// until the equation-of-state parameter t is no longer positive. Where a
+// step starts and what ends a model are decided here, and only here.
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <span>
+#include <stdexcept>
 
 namespace korvane {
 
@@ -25,18 +29,38 @@ struct model {
 // A model at the centre: t from tc(rho_c), no mass, no step taken.
 model centred_model(double rho_c, double h);
 
+// A model at the centre with the central parameter t_c itself, off the grid
+// of tc; its density is rho(t_c).
+model centred_model_at_parameter(double t_c, double h);
+
 // Called once for each ended model, in the order of `models`; returning false
 // stops the integration.
 using model_ended = std::function<bool(const model&)>;
 
-// Integrates every model of `models` until it ends. Several models advance
-// side by side, one midpoint step each in turn, so that the processor overlaps
-// their independent chains of hyperbolic functions; each model's arithmetic is
-// exactly that of integrating it alone. `ended` sees model k as soon as models
-// 0 to k have all ended.
-void integrate(std::span<model> models, const model_ended& ended);
+// How the driver runs.
+struct integration {
+    // Models in flight at once, 1 to max_lanes. Each advances one step in
+    // turn, phase by phase, so that the processor overlaps the independent
+    // chains of hyperbolic functions of different models; a model's
+    // arithmetic is the same with any number of lanes.
+    std::size_t lanes = 3;
+    // A model that has not ended after this many steps (the sweep's longest
+    // takes 3,457,219) throws too_many_steps instead of running forever.
+    int max_steps = 100'000'000;
+};
 
-// One model integrated on its own.
+inline constexpr std::size_t max_lanes = 4;
+
+class too_many_steps : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Integrates every model of `models` until it ends. `ended` sees model k as
+// soon as models 0 to k have all ended.
+void integrate(std::span<model> models, const model_ended& ended, const integration& how = {});
+
+// One model integrated on its own, in one lane.
 model integrate_model(double rho_c, double h);
 
 // Writes the table line of an ended model: log10(rho_c), -ln r and m,

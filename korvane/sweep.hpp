@@ -4,6 +4,9 @@
 // evenly in log10, ten per decade, each with a radial step proportional to
 // the inverse cube root of its density.
 
+#include "korvane/model.hpp"
+
+#include <array>
 #include <cmath>
 
 namespace korvane {
@@ -23,5 +26,10 @@ inline double sweep_step(double rho_c)
 {
     return 1e-06 * std::pow(rho_c, -0.3333333333333333);
 }
+
+// The sweep's models at their centres, in order, each with its step times
+// `step_scale`: 1 for the program's table; the accuracy study scales by
+// powers of two, which keeps every step exact.
+std::array<model, sweep_models> centred_sweep(double step_scale = 1.0);
 
 } // namespace korvane

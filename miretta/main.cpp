@@ -5,8 +5,8 @@
 
 #include "common/command_line.hpp"
 #include "common/replacement_file.hpp"
-#include "model.hpp"
-#include "sweep.hpp"
+#include "miretta/model.hpp"
+#include "miretta/sweep.hpp"
 
 #include <array>
 #include <cstddef>

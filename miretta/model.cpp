@@ -1,6 +1,6 @@
-#include "model.hpp"
+#include "miretta/model.hpp"
 
-#include "constants.hpp"
+#include "miretta/constants.hpp"
 
 #include <cmath>
 

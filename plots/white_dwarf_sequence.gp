@@ -6,8 +6,9 @@
 # chandrasekhar (M_Ch, kg).
 # Columns of the table: final density, M in kg, R in m. Line k (from 1) has
 # central density 1e8 e^((k-1)/4) kg/m^3; gnuplot's column 0 is k - 1.
-# Columns of the study used here: 4, the converged mass (kg); 10, the radius
-# at the finest step (m). Its first line is a header.
+# Columns of the study, found by the names in its header line: line, the
+# table line; mass_converged (kg); radius_converged, the radius at the finest
+# step (m).
 
 if (png) { set terminal pngcairo size 800,480 enhanced font "DejaVu Sans,10" } \
 else { set terminal svg size 800,480 enhanced font "DejaVu Sans,10" }
@@ -36,7 +37,7 @@ set logscale x
 set format x "10^{%T}"
 set label 1 sprintf("maximum M = %.5f M_{sun}", max_mass) at max_radius, max_mass center offset 0,-2 font ",9"
 plot table using ($3 / 1000):($2 / solar_mass) with linespoints pointtype 7 pointsize 0.4 title "100 m table", \
-     study every ::1 using ($10 / 1000):($4 / solar_mass) with lines linewidth 2 linecolor "dark-green" \
+     study using (column("radius_converged") / 1000):(column("mass_converged") / solar_mass) with lines linewidth 2 linecolor "dark-green" \
          title "converged in the step", \
      "+" using (max_radius):(max_mass) every ::0::0 with points pointtype 6 pointsize 2.5 linecolor "red" \
          title "table maximum", \
@@ -53,7 +54,7 @@ set label 3 "{/Symbol r}_c of line k recovered as 10^8 e^{(k-1)/4} kg/m^3 (the t
     at screen 0.5, screen 0.03 center font ",9"
 plot table using (central_density($0)):($2 / solar_mass) with linespoints pointtype 7 pointsize 0.4 \
          title "100 m table", \
-     study every ::1 using (central_density($1 - 1)):($4 / solar_mass) with lines linewidth 2 \
+     study using (central_density(column("line") - 1)):(column("mass_converged") / solar_mass) with lines linewidth 2 \
          linecolor "dark-green" title "converged in the step", \
      "+" using (max_density):(max_mass) every ::0::0 with points pointtype 6 pointsize 2.5 linecolor "red" \
          title "table maximum", \

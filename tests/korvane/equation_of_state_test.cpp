@@ -1,9 +1,11 @@
-#include "equation_of_state.hpp"
+#include "korvane/equation_of_state.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -30,6 +32,8 @@ TEST(EquationOfState, VanishesExactlyAtZero)
 
 TEST(EquationOfState, WorkedValuesToTenDigits)
 {
+    // The formulas evaluated independently in 50-digit arithmetic (Python's
+    // mpmath 1.3), rounded to ten significant digits.
     struct point {
         double t, q, dq, rho;
     };
@@ -95,26 +99,40 @@ TEST(EquationOfState, MatterStateEqualsTheSeparateFunctions)
 }
 
 struct central_parameter_case {
+    const char* name;
     double target;
     int grid_index; // expected result 0.001 * grid_index
 };
+
+void PrintTo(const central_parameter_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CentralParameter : public testing::TestWithParam<central_parameter_case> {};
 
 TEST_P(CentralParameter, IsTheFirstGridValueAtOrAboveTheTarget)
 {
-    const auto [target, grid_index] = GetParam();
+    const auto [name, target, grid_index] = GetParam();
     EXPECT_EQ(tc(target), 0.001 * grid_index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, CentralParameter,
-    testing::Values(central_parameter_case{1.0, 1000}, central_parameter_case{10.0, 2044},
-                    central_parameter_case{100.0, 3751}, central_parameter_case{0.0, 0},
-                    central_parameter_case{-0.0, 0}, central_parameter_case{-1.0, 0},
-                    central_parameter_case{nan, 0}, central_parameter_case{1e-300, 1},
-                    central_parameter_case{9.5e-10, 1}, central_parameter_case{1e300, 689727},
-                    central_parameter_case{inf, 708734}));
+// The grid indices of the finite targets are where rho first reaches them;
+// rho(0.001 k) overflows to +inf at k = 708734.
+INSTANTIATE_TEST_SUITE_P(EdgeCases, CentralParameter,
+                         testing::Values(central_parameter_case{"One", 1.0, 1000},
+                                         central_parameter_case{"Ten", 10.0, 2044},
+                                         central_parameter_case{"Hundred", 100.0, 3751},
+                                         central_parameter_case{"Zero", 0.0, 0},
+                                         central_parameter_case{"NegativeZero", -0.0, 0},
+                                         central_parameter_case{"Negative", -1.0, 0},
+                                         central_parameter_case{"NaN", nan, 0},
+                                         central_parameter_case{"Tiny", 1e-300, 1},
+                                         central_parameter_case{"BelowTheFirstGridPoint", 9.5e-10,
+                                                                1},
+                                         central_parameter_case{"Huge", 1e300, 689727},
+                                         central_parameter_case{"Infinite", inf, 708734}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(CentralParameter, SweepTargets)
 {

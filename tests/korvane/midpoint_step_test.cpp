@@ -1,8 +1,10 @@
-#include "midpoint_step.hpp"
+#include "korvane/midpoint_step.hpp"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -22,14 +24,49 @@ TEST(MidpointStep, WorkedStep)
     const double h = 1e-6;
     const double tp = tpred(r, t, m, h);
     const double mp = mpred(r, t, m, h);
-    // Increments to ten significant digits (half a unit of the tenth digit),
-    // plus what a double resolves near t = 1 (1.1e-16) and m = 0.1 (1.4e-17).
+    // The increments of the midpoint rule evaluated independently in 50-digit
+    // arithmetic (Python's mpmath 1.3), to ten significant digits: half a
+    // unit of the tenth digit, plus what a double resolves near t = 1
+    // (1.1e-16) and m = 0.1 (1.4e-17).
     EXPECT_NEAR(tp - t, -2.547084169e-7, 2e-16);
     EXPECT_NEAR(mp - m, 1.570626141e-7, 7e-17);
-    const double middle = 0.5 * h + r;
+    const double middle = korvane::middle_radius(r, h);
     EXPECT_EQ(middle, 0.5000005);
     EXPECT_NEAR(tcor(middle, t, tp, mp, h) - t, -5.094167498e-7, 2e-16);
     EXPECT_NEAR(mcor(middle, tp, m, h) - m, 3.141256084e-7, 7e-17);
+}
+
+// The bits of a double, so that NaNs compare too.
+std::uint64_t bits(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+TEST(MidpointStep, PhasesWithSharedMatterAreTheStepFunctionsBitForBit)
+{
+    // The driver evaluates q, dq and rho once per point with matter_at; the
+    // step functions evaluate each on its own. The doubles must not differ,
+    // not even the NaN that the states near the surface give.
+    struct state {
+        double r, t, m, h;
+    };
+    for (const state s :
+         {state{0.5, 1.0, 0.1, 1e-6}, state{0.5e-6, 1.0, 0.0, 1e-6}, state{1.7, 0.02, 1.2, 3.3e-7},
+          state{2.0, 3.751, 1.4, 2.1544346900318838e-07}, state{0.9, 3e-4, 1.0, 5e-7},
+          state{0.9, 2e-5, 1.0, 5e-7}}) {
+        SCOPED_TRACE(s.t);
+        const korvane::matter_state at_start = korvane::matter_at(s.t);
+        const double tp = korvane::predicted_t(s.r, s.t, s.m, at_start, s.h);
+        const double mp = korvane::predicted_m(s.r, s.m, at_start.energy_density, s.h);
+        EXPECT_EQ(bits(tp), bits(tpred(s.r, s.t, s.m, s.h)));
+        EXPECT_EQ(bits(mp), bits(mpred(s.r, s.t, s.m, s.h)));
+        const double middle = korvane::middle_radius(s.r, s.h);
+        const korvane::matter_state at_prediction = korvane::matter_at(tp);
+        EXPECT_EQ(bits(korvane::corrected_t(middle, s.t, mp, at_prediction, s.h)),
+                  bits(tcor(middle, s.t, tp, mp, s.h)));
+        EXPECT_EQ(bits(korvane::corrected_m(middle, s.m, at_prediction.energy_density, s.h)),
+                  bits(mcor(middle, tp, s.m, s.h)));
+    }
 }
 
 TEST(MidpointStep, PredictorIsTheCorrectorOverHalfTheStep)
@@ -61,14 +98,16 @@ TEST(MidpointStep, FirstStepOfTheSweepIsFiniteAndTiny)
 TEST(MidpointStep, FirstTwoStepsOfTheSweep)
 {
     // The first step starts at h/2 and has its middle at h; the second starts
-    // at h and has its middle at 3h/2.
+    // at h and has its middle at 3h/2. The values are those of the same two
+    // steps in 50-digit arithmetic (mpmath 1.3): 1 - t = 2.0907e-13 and
+    // m = 1.256500913e-18, then m = 4.083627966e-18.
     const double h = 1e-6;
     double t = 1.0;
     double m = 0.0;
     const auto step = [&](double start) {
         const double tp = tpred(start, t, m, h);
         const double mp = mpred(start, t, m, h);
-        const double middle = 0.5 * h + start;
+        const double middle = korvane::middle_radius(start, h);
         t = tcor(middle, t, tp, mp, h);
         m = mcor(middle, tp, m, h);
     };

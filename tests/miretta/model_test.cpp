@@ -1,5 +1,5 @@
-#include "constants.hpp"
-#include "model.hpp"
+#include "miretta/constants.hpp"
+#include "miretta/model.hpp"
 
 #include <gtest/gtest.h>
 

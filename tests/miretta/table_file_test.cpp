@@ -1,6 +1,7 @@
-// The program end to end: the table of 100 models, written silently.
+// The program end to end: the table of 100 models, written silently, byte
+// for byte the committed reference, with the mass maximum where the physics
+// of the 100 m step puts it.
 
-#include "model.hpp"
 #include "support/program_run.hpp"
 #include "support/programs.hpp"
 #include "support/reference_table.hpp"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,35 +52,11 @@ class Table : public testing::Test {
     }
 };
 
-TEST_F(Table, KnownLines)
-{
-    ASSERT_EQ(lines().size(), 100U);
-    EXPECT_EQ(lines()[0], "-0.69321,2.47434e+29,1.54155e+07");
-    EXPECT_EQ(lines()[62], "-1.24566e+06,2.49613e+30,372000");
-    EXPECT_EQ(lines()[99], "-5.89951e+10,2.36822e+30,17500");
-    // The radius switches from scientific to fixed notation below 1e6 m.
-    EXPECT_EQ(lines()[49].substr(lines()[49].rfind(',') + 1), "1.0093e+06");
-    EXPECT_EQ(lines()[50].substr(lines()[50].rfind(',') + 1), "937500");
-    EXPECT_EQ(content().back(), '\n');
-}
-
 TEST_F(Table, EqualsTheReferenceByteForByte)
 {
     // sqrt is correctly rounded and pow and exp round the same on every code
     // path of the maths library here, so this table has no tolerance.
     EXPECT_EQ(content(), test_support::reference_table("data.txt"));
-}
-
-TEST_F(Table, EveryLineIsItsModel)
-{
-    ASSERT_EQ(lines().size(), 100U);
-    for (std::size_t k = 1; k <= 100; ++k) {
-        const auto result =
-            miretta::calculate_one_rho(1e8 * std::exp(static_cast<double>(k - 1) / 4.0));
-        std::ostringstream expected;
-        expected << result.rho_end << ',' << result.M << ',' << result.R;
-        EXPECT_EQ(lines()[k - 1], expected.str()) << "line " << k;
-    }
 }
 
 TEST_F(Table, MassPeaksOnLine63AsTheRadiusFalls)

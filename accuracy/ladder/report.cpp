@@ -1,4 +1,4 @@
-#include "report.hpp"
+#include "accuracy/ladder/report.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -83,15 +83,24 @@ void summarise(const scheme_study& study, std::ostream& out, const char* name,
 
 } // namespace
 
-void write_table(const scheme_study& study, const std::filesystem::path& file)
+std::vector<std::string> column_names()
 {
-    std::ofstream out(file);
-    out << "line";
+    std::vector<std::string> names{"line"};
     for (const char* quantity : {"mass", "radius"}) {
         for (const char* column :
              {"printed", "computed", "converged", "printed_rel_error", "step_rel_error", "how"}) {
-            out << '\t' << quantity << '_' << column;
+            names.push_back(std::string(quantity) + "_" + column);
         }
+    }
+    return names;
+}
+
+void write_table(const scheme_study& study, const std::filesystem::path& file)
+{
+    std::ofstream out(file);
+    const std::vector<std::string> names = column_names();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        out << (k == 0 ? "" : "\t") << names[k];
     }
     out << '\n';
     for (const line_study& line : study.lines) {

@@ -1,7 +1,6 @@
-#include "korvane_maximum.hpp"
+#include "accuracy/validation/korvane_maximum.hpp"
 
-#include "equation_of_state.hpp"
-#include "model.hpp"
+#include "korvane/model.hpp"
 
 #include <array>
 #include <cmath>
@@ -10,10 +9,9 @@ namespace accuracy {
 
 sequence_point model_at(double t_c, double step)
 {
-    const double rho_c = korvane::rho(t_c);
-    std::array<korvane::model, 1> one{korvane::model{rho_c, step, t_c, 0.0, 0.0, 0, false, false}};
-    korvane::integrate(one, [](const korvane::model&) { return true; });
-    return {t_c, rho_c, one[0].m, one[0].r};
+    std::array<korvane::model, 1> one{korvane::centred_model_at_parameter(t_c, step)};
+    korvane::integrate(one, [](const korvane::model&) { return true; }, {.lanes = 1});
+    return {t_c, one[0].rho_c, one[0].m, one[0].r};
 }
 
 sequence_point maximum_mass(double low, double high, double step, double tolerance)

@@ -1,6 +1,6 @@
-#include "korvane_units.hpp"
+#include "accuracy/validation/korvane_units.hpp"
 
-#include "physical_constants.hpp"
+#include "accuracy/validation/physical_constants.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -11,9 +11,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// The rounded c and G that reproduce 13.493 to five digits.
+// The rounded c which, with G = 6.67e-11, gives 13.493 = L c^2 / (G M_u) to
+// five digits for the round units L = 10 km and M_u = 1e30 kg.
 constexpr double round_c = 3e8;
-constexpr double round_G = 6.67e-11;
 
 } // namespace
 

@@ -1,6 +1,6 @@
-#include "chandrasekhar.hpp"
+#include "accuracy/validation/chandrasekhar.hpp"
 
-#include "constants.hpp"
+#include "miretta/constants.hpp"
 
 #include <cmath>
 

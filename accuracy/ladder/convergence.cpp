@@ -1,4 +1,4 @@
-#include "convergence.hpp"
+#include "accuracy/ladder/convergence.hpp"
 
 #include <algorithm>
 #include <cmath>

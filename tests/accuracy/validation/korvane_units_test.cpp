@@ -1,6 +1,6 @@
-#include "korvane_maximum.hpp"
-#include "korvane_units.hpp"
-#include "physical_constants.hpp"
+#include "accuracy/validation/korvane_maximum.hpp"
+#include "accuracy/validation/korvane_units.hpp"
+#include "accuracy/validation/physical_constants.hpp"
 
 #include <gtest/gtest.h>
 

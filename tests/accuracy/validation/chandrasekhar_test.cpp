@@ -1,8 +1,8 @@
-#include "chandrasekhar.hpp"
-#include "convergence.hpp"
-#include "model.hpp"
-#include "physical_constants.hpp"
-#include "sweep.hpp"
+#include "accuracy/ladder/convergence.hpp"
+#include "accuracy/validation/chandrasekhar.hpp"
+#include "accuracy/validation/physical_constants.hpp"
+#include "miretta/model.hpp"
+#include "miretta/sweep.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,19 @@
 
 // The accuracy of one printed quantity of one table line.
 
-#include "convergence.hpp"
+#include "accuracy/ladder/convergence.hpp"
 
 #include <string>
 #include <vector>
 
 namespace accuracy {
+
+// Relative error of `value`, a quantity whose computed value at the
+// program's step is `computed`. Where the quantity was extrapolated it is
+// signed, (value - converged) / converged. Where it was bounded it is a
+// bound, not negative: the bound holds for the computed value and grows by
+// the distance of `value` from it, which is known exactly.
+double relative_error(double value, double computed, const convergence& estimate);
 
 struct quantity_study {
     double printed;  // as the table prints it (rounded to its digits)

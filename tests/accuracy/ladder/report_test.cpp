@@ -1,0 +1,72 @@
+#include "accuracy/ladder/report.hpp"
+
+#include "support/program_run.hpp"
+#include "support/scratch_directory.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using accuracy::convergence;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<std::string> fields(const std::string& line)
+{
+    std::vector<std::string> all;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) {
+        all.push_back(field);
+    }
+    return all;
+}
+
+TEST(Report, ColumnsAreFoundByTheirHeaderNames)
+{
+    const accuracy::scheme_study study{
+        "program",
+        "scheme",
+        {{1,
+          {1.5, 1.4999999, convergence{true, 2.0, 1.5000001, 1e-9, nan}},
+          {20.0, 20.25, convergence{false, nan, 20.125, nan, 0.5}}},
+         {2,
+          {2.5, 2.4999999, convergence{true, 1.99, 2.5000002, 1e-9, nan}},
+          {19.0, 19.25, convergence{false, nan, 19.125, nan, 0.5}}}}};
+    const test_support::scratch_directory directory;
+    accuracy::write_table(study, directory.path() / "study.tsv");
+    const std::vector<std::string> lines = test_support::read_lines(directory.path() / "study.tsv");
+    ASSERT_EQ(lines.size(), 3U);
+
+    const std::vector<std::string> header = fields(lines[0]);
+    EXPECT_EQ(header, accuracy::column_names());
+    const auto column = [&](const std::string& name, std::size_t line) {
+        const auto at = std::find(header.begin(), header.end(), name);
+        EXPECT_NE(at, header.end()) << name;
+        return fields(lines.at(line)).at(static_cast<std::size_t>(at - header.begin()));
+    };
+    for (std::size_t k = 0; k < study.lines.size(); ++k) {
+        SCOPED_TRACE(k);
+        const accuracy::line_study& line = study.lines[k];
+        EXPECT_EQ(column("line", k + 1), std::to_string(line.line));
+        EXPECT_EQ(std::stod(column("mass_printed", k + 1)), line.mass.printed);
+        EXPECT_EQ(std::stod(column("mass_computed", k + 1)), line.mass.computed);
+        EXPECT_EQ(std::stod(column("mass_converged", k + 1)), line.mass.estimate.converged);
+        // The errors are printed to three significant digits.
+        EXPECT_NEAR(std::stod(column("mass_printed_rel_error", k + 1)), line.mass.printed_error(),
+                    5e-3 * std::abs(line.mass.printed_error()));
+        EXPECT_EQ(column("mass_how", k + 1).substr(0, 14), "extrapolated p");
+        EXPECT_EQ(std::stod(column("radius_computed", k + 1)), line.radius.computed);
+        EXPECT_NEAR(std::stod(column("radius_step_rel_error", k + 1)), line.radius.step_error(),
+                    5e-3 * line.radius.step_error());
+        EXPECT_EQ(column("radius_how", k + 1), "bounded");
+    }
+}
+
+} // namespace
