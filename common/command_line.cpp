@@ -12,18 +12,17 @@ std::string usage(const program_description& program)
 {
     const std::string name(program.name);
     const std::string table(program.table);
-    return "Usage: " + name + " [--help | --version]\n\n" + std::string(program.about) +
-           "\nAn earlier " + table +
-           " is replaced only once the new table is complete and on\n"
-           "disk: a run that fails or is interrupted leaves it as it was.\n\n"
-           "  -h, --help     print this text and exit\n"
-           "      --version  print the version and exit\n\n"
-           "Exit status: 0 on success, 1 if " +
-           table +
-           " cannot be written (one line on\n"
-           "standard error says why), 2 for an unknown argument.\n"
-           "Manual page: " +
-           name + "(1).\n";
+    std::string text = "Usage: " + name + " [--help | --version]\n\n";
+    text += program.about;
+    text += "\nAn earlier " + table + " is replaced only once the new table is complete and on\n";
+    text += "disk: a run that fails or is interrupted leaves it as it was.\n\n";
+    text += "  -h, --help     print this text and exit\n";
+    text += "      --version  print the version and exit\n\n";
+    text += "Exit status: 0 on success, 1 if " + table + " cannot be written or the\n";
+    text += "computation fails (one line on standard error says why), 2 for an unknown\n";
+    text += "argument.\n";
+    text += "Manual page: " + name + "(1).\n";
+    return text;
 }
 
 } // namespace
