@@ -29,21 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::program_under_test;
 
-constexpr uid_t nobody = 65534;
 constexpr const char* earlier_table = "an earlier table, to be kept\n";
 
 void write_earlier_table(const fs::path& table)
 {
     std::ofstream(table) << earlier_table;
-}
-
-// As root, the tests run the program as nobody for the permission cases:
-// this file becomes theirs.
-void hand_to_ordinary_user(const fs::path& file)
-{
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(file.c_str(), nobody, nobody), 0) << std::strerror(errno);
-    }
 }
 
 void expect_one_line_failure(const test_support::program_run& run,
@@ -92,7 +82,7 @@ std::vector<unwritable_table> unwritable_tables()
                              fs::permissions(directory, fs::perms(0777));
                              write_earlier_table(table);
                              fs::permissions(table, fs::perms(0444));
-                             hand_to_ordinary_user(table);
+                             test_support::hand_to_ordinary_user(table);
                          },
                          {.as_ordinary_user = true},
                          "Permission denied"},
@@ -100,7 +90,7 @@ std::vector<unwritable_table> unwritable_tables()
                          [](const fs::path& directory, const fs::path& table) {
                              write_earlier_table(table);
                              fs::permissions(table, fs::perms(0666));
-                             hand_to_ordinary_user(table);
+                             test_support::hand_to_ordinary_user(table);
                              fs::permissions(directory, fs::perms(0555));
                          },
                          {.as_ordinary_user = true},

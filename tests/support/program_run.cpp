@@ -147,6 +147,13 @@ program_run started_program::wait()
     return {exit_status, read_file(capture_ / "stdout"), read_file(capture_ / "stderr")};
 }
 
+void hand_to_ordinary_user(const std::filesystem::path& file)
+{
+    if (is_root() && chown(file.c_str(), nobody, nobody) != 0) {
+        throw std::runtime_error("cannot hand " + file.string() + " to the ordinary user");
+    }
+}
+
 program_run run_program(const std::filesystem::path& executable,
                         const std::filesystem::path& directory, const run_options& options)
 {

@@ -52,6 +52,10 @@ class started_program {
     pid_t child_ = -1;
 };
 
+// Makes `file` belong to the user that `as_ordinary_user` runs a program as,
+// when the test runs as root; otherwise it is the test's own already.
+void hand_to_ordinary_user(const std::filesystem::path& file);
+
 // Runs a program to its end.
 program_run run_program(const std::filesystem::path& executable,
                         const std::filesystem::path& directory, const run_options& options = {});
