@@ -1,8 +1,9 @@
 // Cost of the relativistic integration: one midpoint step as the four step
 // functions are written (each evaluating the equation of state on its own)
-// against a step of the driver, which evaluates it once per point; and the
-// sweep's first three models one lane at a time against side by side.
-// Prints the ratios at the end.
+// against a step of the driver, which evaluates it once per point; the
+// sweep's first three models one lane at a time against side by side; and
+// the same three with sinh and cosh by the maths library against the checked
+// composition from expm1 and exp. Prints the ratios at the end.
 
 #include "korvane/midpoint_step.hpp"
 #include "korvane/model.hpp"
@@ -58,18 +59,30 @@ void whole_model(benchmark::State& state)
 }
 BENCHMARK(whole_model)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The sweep's first three models with `lanes` of the driver.
-void first_three_models(benchmark::State& state)
+// The sweep's first three models with `lanes` of the driver and the
+// hyperbolic functions the process checked, or the maths library's own.
+void first_three_models(benchmark::State& state, std::size_t lanes, bool library_functions)
 {
-    const auto lanes = static_cast<std::size_t>(state.range(0));
+    const korvane::integration how{.lanes = lanes,
+                                   .hyperbolic = library_functions
+                                                     ? korvane::hyperbolic_functions::library
+                                                     : korvane::checked_hyperbolic_functions()};
     for (auto _ : state) {
         auto sweep = korvane::centred_sweep();
-        korvane::integrate(std::span(sweep).first(3), [](const korvane::model&) { return true; },
-                           {.lanes = lanes});
+        korvane::integrate(
+            std::span(sweep).first(3), [](const korvane::model&) { return true; }, how);
         benchmark::DoNotOptimize(sweep);
     }
 }
-BENCHMARK(first_three_models)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(first_three_models, one_lane, 1, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(first_three_models, three_lanes, 3, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(first_three_models, three_lanes_library_functions, 3, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // The console report, plus each run's real time per iteration, and its
 // time per step where it counts steps, kept by name.
@@ -108,7 +121,10 @@ int main(int argc, char** argv)
     ratio_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_ratio("whole_model/iterations:3", "step_as_written");
-    reporter.print_ratio("first_three_models/3/iterations:2", "first_three_models/1/iterations:2");
+    reporter.print_ratio("first_three_models/three_lanes/iterations:2",
+                         "first_three_models/one_lane/iterations:2");
+    reporter.print_ratio("first_three_models/three_lanes/iterations:2",
+                         "first_three_models/three_lanes_library_functions/iterations:2");
     benchmark::Shutdown();
     return 0;
 }

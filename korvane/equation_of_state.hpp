@@ -17,6 +17,8 @@
 // its last steps and it decides where a model ends: no series or identity
 // may replace the difference forms.
 
+#include "korvane/hyperbolic.hpp"
+
 #include <cmath>
 
 namespace korvane {
@@ -57,20 +59,22 @@ inline double rho(double t)
     return energy_density_from(t, std::sinh(t));
 }
 
-// q, dq and rho at one t, from four hyperbolic evaluations: sinh t serves
-// both q and rho.
+// q, dq and rho at one t, from sinh and cosh of t and t/2: sinh t serves
+// both q and rho. The named functions above call the maths library; here
+// `functions` chooses between it and the composition of hyperbolic.hpp,
+// which gives the same doubles where checked_hyperbolic_functions() picks it.
 struct matter_state {
     double pressure;
     double pressure_slope;
     double energy_density;
 };
 
-inline matter_state matter_at(double t)
+inline matter_state matter_at(double t, hyperbolic_functions functions)
 {
-    const double sinh_t = std::sinh(t);
-    const double half_t = 0.5 * t;
-    return {pressure_from(t, sinh_t, std::sinh(half_t)),
-            pressure_slope_from(std::cosh(t), std::cosh(half_t)), energy_density_from(t, sinh_t)};
+    const hyperbolic_pair whole = sinh_cosh(t, functions);
+    const hyperbolic_pair half = sinh_cosh(0.5 * t, functions);
+    return {pressure_from(t, whole.sinh, half.sinh), pressure_slope_from(whole.cosh, half.cosh),
+            energy_density_from(t, whole.sinh)};
 }
 
 // Central parameter for a requested central energy density x: the first grid

@@ -27,7 +27,7 @@ constexpr common::program_description program{
     "log10 of the central density, -ln R and the mass M, one line per model.\n"};
 
 // Computes the sweep and writes its lines to `table` as the models end.
-void write_sweep(common::replacement_file& table)
+void write_sweep(common::replacement_file& table, const korvane::integration& how)
 {
     auto sweep = korvane::centred_sweep();
 
@@ -36,13 +36,14 @@ void write_sweep(common::replacement_file& table)
     // sweep, and a reader of a FIFO gets the lines as they come.
     bool written = true;
     int write_error = 0;
-    korvane::integrate(sweep, [&](const korvane::model& ended) {
+    const auto write_line = [&](const korvane::model& ended) {
         written = korvane::output(ended, table.stream()) && std::fflush(table.stream()) == 0;
         if (!written) {
             write_error = errno;
         }
         return written;
-    });
+    };
+    korvane::integrate(sweep, write_line, how);
     if (!written) {
         throw std::system_error(write_error, std::generic_category());
     }
@@ -56,10 +57,13 @@ int main(int argc, char* argv[])
         return common::deliver(*answer, program.name);
     }
     try {
+        // sinh and cosh composed from expm1 and exp only where that gives
+        // this maths library's own doubles, checked before anything else.
+        const korvane::integration how{.hyperbolic = korvane::checked_hyperbolic_functions()};
         // Prepared before any model is computed: a table that cannot be
         // written is reported at once, not after the sweep.
         common::replacement_file table(table_name);
-        write_sweep(table);
+        write_sweep(table, how);
         table.commit();
     } catch (const korvane::too_many_steps& failure) {
         (void)std::fprintf(stderr, "korvane: %s\n", failure.what());

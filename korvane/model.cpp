@@ -43,14 +43,14 @@ void end_model(lane& l, bool by_predictor)
 }
 
 // Phase 1, at the start radius of the model's next step.
-void evaluate_at_start(lane& l, int max_steps)
+void evaluate_at_start(lane& l, const integration& how)
 {
     const model& s = *l.state;
-    if (s.steps == max_steps) {
-        refuse_another_step(s, max_steps);
+    if (s.steps == how.max_steps) {
+        refuse_another_step(s, how.max_steps);
     }
     l.r = start_radius(s);
-    l.matter = matter_at(s.t);
+    l.matter = matter_at(s.t, how.hyperbolic);
 }
 
 // Phases 2 and 3, with the predictor test between them: a prediction t <= 0
@@ -108,7 +108,7 @@ void integrate(std::span<model> models, const model_ended& ended, const integrat
         // hyperbolic functions of different models follow each other.
         for (lane& l : in_flight) {
             if (l.state != nullptr) {
-                evaluate_at_start(l, how.max_steps);
+                evaluate_at_start(l, how);
             }
         }
         for (lane& l : in_flight) {
@@ -118,7 +118,7 @@ void integrate(std::span<model> models, const model_ended& ended, const integrat
         }
         for (lane& l : in_flight) {
             if (l.state != nullptr) {
-                l.matter = matter_at(l.tp); // phase 4
+                l.matter = matter_at(l.tp, how.hyperbolic); // phase 4
             }
         }
         for (lane& l : in_flight) {

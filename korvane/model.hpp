@@ -5,6 +5,8 @@
 // until the equation-of-state parameter t is no longer positive. Where a
 // step starts and what ends a model are decided here, and only here.
 
+#include "korvane/hyperbolic.hpp"
+
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -47,6 +49,9 @@ struct integration {
     // A model that has not ended after this many steps (the sweep's longest
     // takes 3,457,219) throws too_many_steps instead of running forever.
     int max_steps = 100'000'000;
+    // How sinh and cosh are evaluated: composed from expm1 and exp where that
+    // reproduces the maths library, by the library itself otherwise.
+    hyperbolic_functions hyperbolic = checked_hyperbolic_functions();
 };
 
 inline constexpr std::size_t max_lanes = 4;

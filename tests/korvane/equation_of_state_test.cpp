@@ -90,11 +90,14 @@ TEST(EquationOfState, NanAndOverflow)
 
 TEST(EquationOfState, MatterStateEqualsTheSeparateFunctions)
 {
-    for (const double t : {1e-9, 2e-4, 3.3e-4, 0.3, 0.7, 1.0, 1.5, 2.0, 3.751, 30.0}) {
-        const korvane::matter_state s = korvane::matter_at(t);
-        EXPECT_EQ(s.pressure, q(t)) << t;
-        EXPECT_EQ(s.pressure_slope, dq(t)) << t;
-        EXPECT_EQ(s.energy_density, rho(t)) << t;
+    for (const auto functions :
+         {korvane::hyperbolic_functions::library, korvane::checked_hyperbolic_functions()}) {
+        for (const double t : {1e-9, 2e-4, 3.3e-4, 0.3, 0.7, 1.0, 1.5, 2.0, 3.751, 30.0}) {
+            const korvane::matter_state s = korvane::matter_at(t, functions);
+            EXPECT_EQ(s.pressure, q(t)) << t;
+            EXPECT_EQ(s.pressure_slope, dq(t)) << t;
+            EXPECT_EQ(s.energy_density, rho(t)) << t;
+        }
     }
 }
 

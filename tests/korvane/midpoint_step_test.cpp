@@ -44,9 +44,11 @@ std::uint64_t bits(double x)
 
 TEST(MidpointStep, PhasesWithSharedMatterAreTheStepFunctionsBitForBit)
 {
-    // The driver evaluates q, dq and rho once per point with matter_at; the
-    // step functions evaluate each on its own. The doubles must not differ,
-    // not even the NaN that the states near the surface give.
+    // The driver evaluates q, dq and rho once per point with matter_at, by
+    // the hyperbolic functions the process checked; the step functions
+    // evaluate each on its own, by the maths library. The doubles must not
+    // differ, not even the NaN that the states near the surface give.
+    const korvane::hyperbolic_functions functions = korvane::checked_hyperbolic_functions();
     struct state {
         double r, t, m, h;
     };
@@ -55,13 +57,13 @@ TEST(MidpointStep, PhasesWithSharedMatterAreTheStepFunctionsBitForBit)
           state{2.0, 3.751, 1.4, 2.1544346900318838e-07}, state{0.9, 3e-4, 1.0, 5e-7},
           state{0.9, 2e-5, 1.0, 5e-7}}) {
         SCOPED_TRACE(s.t);
-        const korvane::matter_state at_start = korvane::matter_at(s.t);
+        const korvane::matter_state at_start = korvane::matter_at(s.t, functions);
         const double tp = korvane::predicted_t(s.r, s.t, s.m, at_start, s.h);
         const double mp = korvane::predicted_m(s.r, s.m, at_start.energy_density, s.h);
         EXPECT_EQ(bits(tp), bits(tpred(s.r, s.t, s.m, s.h)));
         EXPECT_EQ(bits(mp), bits(mpred(s.r, s.t, s.m, s.h)));
         const double middle = korvane::middle_radius(s.r, s.h);
-        const korvane::matter_state at_prediction = korvane::matter_at(tp);
+        const korvane::matter_state at_prediction = korvane::matter_at(tp, functions);
         EXPECT_EQ(bits(korvane::corrected_t(middle, s.t, mp, at_prediction, s.h)),
                   bits(tcor(middle, s.t, tp, mp, s.h)));
         EXPECT_EQ(bits(korvane::corrected_m(middle, s.m, at_prediction.energy_density, s.h)),

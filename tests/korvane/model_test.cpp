@@ -49,27 +49,52 @@ TEST(Model, EndedModelsAreReportedInOrder)
     EXPECT_NEAR(models[0].steps, 2078212, 2);
 }
 
+// Five models at a coarse step (about 20 000 steps each), so that lanes fall
+// idle and are refilled at different times.
+std::array<korvane::model, 5> five_coarse_models()
+{
+    std::array<korvane::model, 5> models{};
+    for (std::size_t k = 0; k < models.size(); ++k) {
+        models[k] = korvane::centred_model(1.0 + 7.0 * static_cast<double>(k), 1e-4);
+    }
+    return models;
+}
+
+void expect_same_models(const std::array<korvane::model, 5>& actual,
+                        const std::array<korvane::model, 5>& expected)
+{
+    for (std::size_t k = 0; k < actual.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "model " << k);
+        EXPECT_EQ(actual[k].steps, expected[k].steps);
+        EXPECT_EQ(actual[k].r, expected[k].r);
+        EXPECT_EQ(actual[k].m, expected[k].m);
+        EXPECT_EQ(actual[k].t, expected[k].t);
+    }
+}
+
 TEST(Model, AnyNumberOfLanesGivesTheSameModelsBitForBit)
 {
-    // Five models at a coarse step (about 20 000 steps each), so that lanes
-    // fall idle and are refilled at different times.
-    std::array<korvane::model, 5> one_lane{};
-    for (std::size_t k = 0; k < one_lane.size(); ++k) {
-        one_lane[k] = korvane::centred_model(1.0 + 7.0 * static_cast<double>(k), 1e-4);
-    }
-    const auto reference = one_lane;
+    auto one_lane = five_coarse_models();
     korvane::integrate(one_lane, [](const korvane::model&) { return true; }, {.lanes = 1});
     for (std::size_t lanes = 2; lanes <= korvane::max_lanes; ++lanes) {
-        auto models = reference;
+        SCOPED_TRACE(testing::Message() << lanes << " lanes");
+        auto models = five_coarse_models();
         korvane::integrate(models, [](const korvane::model&) { return true; }, {.lanes = lanes});
-        for (std::size_t k = 0; k < models.size(); ++k) {
-            SCOPED_TRACE(testing::Message() << lanes << " lanes, model " << k);
-            EXPECT_EQ(models[k].steps, one_lane[k].steps);
-            EXPECT_EQ(models[k].r, one_lane[k].r);
-            EXPECT_EQ(models[k].m, one_lane[k].m);
-            EXPECT_EQ(models[k].t, one_lane[k].t);
-        }
+        expect_same_models(models, one_lane);
     }
+}
+
+TEST(Model, CheckedHyperbolicFunctionsGiveTheMathsLibrarysModels)
+{
+    // By default the driver takes the functions the process checked: the
+    // composition from expm1 and exp here. Its models must be those of the
+    // maths library's own sinh and cosh, to the step and to the bit.
+    auto by_library = five_coarse_models();
+    korvane::integrate(by_library, [](const korvane::model&) { return true; },
+                       {.hyperbolic = korvane::hyperbolic_functions::library});
+    auto by_default = five_coarse_models();
+    korvane::integrate(by_default, [](const korvane::model&) { return true; });
+    expect_same_models(by_default, by_library);
 }
 
 TEST(Model, LanesOutsideTheirRangeAreRefused)

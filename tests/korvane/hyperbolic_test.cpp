@@ -1,0 +1,238 @@
+#include "korvane/hyperbolic.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using korvane::hyperbolic_functions;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double half_ln2 = 0.34657359027997264;
+
+std::uint64_t bits(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+double from_bits(std::uint64_t b)
+{
+    return std::bit_cast<double>(b);
+}
+
+// The doubles from `ulps` below x to `ulps` above it.
+void add_neighbours(std::vector<double>& arguments, double x, int ulps)
+{
+    for (int k = -ulps; k <= ulps; ++k) {
+        arguments.push_back(from_bits(bits(x) + static_cast<std::uint64_t>(k)));
+    }
+}
+
+// `count` arguments spread evenly in the logarithm from `low` to `high`.
+void add_logarithmic(std::vector<double>& arguments, double low, double high, int count)
+{
+    const double ratio = std::log(high / low) / count;
+    for (int k = 0; k <= count; ++k) {
+        arguments.push_back(low * std::exp(ratio * k));
+    }
+}
+
+// `count` arguments spread evenly from `low` to `high`.
+void add_linear(std::vector<double>& arguments, double low, double high, int count)
+{
+    for (int k = 0; k <= count; ++k) {
+        arguments.push_back(low + (high - low) * k / count);
+    }
+}
+
+// Every high word from `first` to `last`: the first and last doubles of it
+// and `count` spread through its 2^32 low words.
+void add_high_words(std::vector<double>& arguments, std::uint32_t first, std::uint32_t last,
+                    int count)
+{
+    constexpr std::uint64_t low_words = std::uint64_t{1} << 32U;
+    for (std::uint64_t high = first; high <= last; ++high) {
+        const std::uint64_t block = high << 32U;
+        add_neighbours(arguments, from_bits(block), 0);
+        add_neighbours(arguments, from_bits(block + low_words - 1), 0);
+        for (int k = 1; k < count; ++k) {
+            arguments.push_back(from_bits(block + low_words / count * k + 12345));
+        }
+    }
+}
+
+struct argument_set {
+    const char* name;
+    std::vector<double> (*arguments)();
+};
+
+void PrintTo(const argument_set& set, std::ostream* out)
+{
+    *out << set.name;
+}
+
+// Each set covers one branch of the composition or one threshold from both
+// sides; together they cover the integration's range densely.
+const argument_set argument_sets[] = {
+    {"OutsideTheComposition",
+     [] {
+         std::vector<double> a{0.0,  -0.0, -1e-300,  -0.3,   -1.0, -5.0, -22.0, -inf,  inf,
+                               -nan, nan,  4.9e-324, 1e-300, 1e-9, 22.0, 30.0,  709.0, 711.0};
+         add_neighbours(a, 22.0, 1000);
+         return a;
+     }},
+    {"AroundTwoToMinus28",
+     [] {
+         std::vector<double> a;
+         add_neighbours(a, 0x1p-28, 1000);
+         return a;
+     }},
+    {"BelowHalfLn2",
+     [] {
+         std::vector<double> a;
+         add_logarithmic(a, 0x1p-28, half_ln2, 400'000);
+         return a;
+     }},
+    {"HighWordsAroundHalfLn2",
+     [] {
+         std::vector<double> a;
+         add_high_words(a, korvane::cosh_expm1_last_high - 4, korvane::cosh_expm1_last_high + 4,
+                        20'000);
+         add_neighbours(a, half_ln2, 1000);
+         return a;
+     }},
+    {"AroundOne",
+     [] {
+         std::vector<double> a;
+         add_neighbours(a, 1.0, 20'000);
+         add_high_words(a, korvane::sinh_unit_high - 4, korvane::sinh_unit_high + 4, 20'000);
+         return a;
+     }},
+    {"TheIntegrationsRange",
+     [] {
+         std::vector<double> a;
+         add_linear(a, 0.0, 4.0, 1'000'000);
+         return a;
+     }},
+    {"UpToTwentyTwo",
+     [] {
+         std::vector<double> a;
+         add_linear(a, 4.0, 22.0, 200'000);
+         add_high_words(a, korvane::composed_limit_high - 4, korvane::composed_limit_high - 1,
+                        20'000);
+         return a;
+     }},
+};
+
+// glibc forms sinh and cosh from expm1 and exp, with and without its FMA code
+// paths, so there the composition must be its functions; elsewhere it must be
+// wherever the process's check chose it.
+bool composition_must_be_the_library()
+{
+#if defined(__GLIBC__) && defined(__x86_64__)
+    return true;
+#else
+    return korvane::checked_hyperbolic_functions() == hyperbolic_functions::composed;
+#endif
+}
+
+class Composition : public testing::TestWithParam<argument_set> {};
+
+TEST_P(Composition, IsTheMathsLibraryBitForBit)
+{
+    if (!composition_must_be_the_library()) {
+        GTEST_SKIP() << "this maths library forms sinh or cosh otherwise; the integration uses "
+                        "std::sinh and std::cosh themselves";
+    }
+    int differences = 0;
+    for (const double x : GetParam().arguments()) {
+        const korvane::hyperbolic_pair composed = korvane::composed_sinh_cosh(x);
+        if (bits(composed.sinh) != bits(std::sinh(x)) ||
+            bits(composed.cosh) != bits(std::cosh(x))) {
+            if (++differences <= 5) {
+                ADD_FAILURE() << std::hexfloat << "x = " << x << ": sinh " << composed.sinh
+                              << " against " << std::sinh(x) << ", cosh " << composed.cosh
+                              << " against " << std::cosh(x);
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, Composition, testing::ValuesIn(argument_sets),
+                         [](const auto& set) { return std::string(set.param.name); });
+
+TEST(Composition, IsCheckedAndChosenOnGlibcX86_64)
+{
+#if defined(__GLIBC__) && defined(__x86_64__)
+    EXPECT_TRUE(korvane::composition_matches());
+    EXPECT_EQ(korvane::checked_hyperbolic_functions(), hyperbolic_functions::composed);
+#else
+    GTEST_SKIP() << "the composition is known to be the library's own only on x86-64 glibc";
+#endif
+}
+
+// A reference that differs from the composition by one unit in the last
+// place in one narrow range: the check must see it and refuse the
+// composition.
+struct reference_case {
+    const char* name;
+    korvane::reference_functions reference;
+};
+
+void PrintTo(const reference_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+double one_ulp_up(double value)
+{
+    return std::nextafter(value, inf);
+}
+
+const reference_case other_libraries[] = {
+    {"SinhInTheIntegrationsRange",
+     {.sinh =
+          [](double x) { return x > 2.5 && x < 2.6 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
+    {"SinhJustBelowOne",
+     {.sinh =
+          [](double x) { return x > 0.999 && x < 1.0 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
+    {"SinhOfTinyArguments",
+     {.sinh =
+          [](double x) {
+              return x > 0x1p-28 && x < 0x1p-20 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
+          }}},
+    {"CoshBelowHalfLn2",
+     {.cosh =
+          [](double x) { return x > 0.01 && x < 0.02 ? one_ulp_up(std::cosh(x)) : std::cosh(x); }}},
+    {"CoshJustAboveTheExpm1Form",
+     {.cosh =
+          [](double x) {
+              return korvane::high_word(x) == korvane::cosh_expm1_last_high + 1
+                         ? one_ulp_up(std::cosh(x))
+                         : std::cosh(x);
+          }}},
+    {"CoshNearTwentyTwo",
+     {.cosh =
+          [](double x) { return x > 21.9 && x < 22.0 ? one_ulp_up(std::cosh(x)) : std::cosh(x); }}},
+};
+
+class CompositionCheck : public testing::TestWithParam<reference_case> {};
+
+TEST_P(CompositionCheck, RefusesALibraryThatDiffers)
+{
+    EXPECT_FALSE(korvane::composition_matches(GetParam().reference));
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherLibraries, CompositionCheck, testing::ValuesIn(other_libraries),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+} // namespace
