@@ -23,6 +23,7 @@ void add_neighbours(std::vector<double>& arguments, double x, int ulps)
 std::vector<double> guard_arguments()
 {
     std::vector<double> arguments;
+    arguments.reserve(600);
     for (int k = 0; k < 200; ++k) {
         arguments.push_back(0.0196 * (k + 1));
     }

@@ -63,8 +63,9 @@ void add_high_words(std::vector<double>& arguments, std::uint32_t first, std::ui
         const std::uint64_t block = high << 32U;
         add_neighbours(arguments, from_bits(block), 0);
         add_neighbours(arguments, from_bits(block + low_words - 1), 0);
-        for (int k = 1; k < count; ++k) {
-            arguments.push_back(from_bits(block + low_words / count * k + 12345));
+        const std::uint64_t stride = low_words / static_cast<std::uint64_t>(count);
+        for (std::uint64_t k = 1; k < static_cast<std::uint64_t>(count); ++k) {
+            arguments.push_back(from_bits(block + stride * k + 12345));
         }
     }
 }
@@ -81,7 +82,7 @@ void PrintTo(const argument_set& set, std::ostream* out)
 
 // Each set covers one branch of the composition or one threshold from both
 // sides; together they cover the integration's range densely.
-const argument_set argument_sets[] = {
+constexpr argument_set argument_sets[] = {
     {"OutsideTheComposition",
      [] {
          std::vector<double> a{0.0,  -0.0, -1e-300,  -0.3,   -1.0, -5.0, -22.0, -inf,  inf,
@@ -198,7 +199,7 @@ double one_ulp_up(double value)
     return std::nextafter(value, inf);
 }
 
-const reference_case other_libraries[] = {
+constexpr reference_case other_libraries[] = {
     {"SinhInTheIntegrationsRange",
      {.sinh =
           [](double x) { return x > 2.5 && x < 2.6 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
