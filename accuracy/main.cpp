@@ -4,9 +4,11 @@
 //
 // Usage: accuracy [RESULTS]; reads the tables in RESULTS (default
 // "results") and writes korvane-accuracy.tsv, miretta-accuracy.tsv and
-// validation.txt there.
+// validation.txt there. While it runs, a terminal on standard error shows
+// how many rungs of each ladder are done.
 
 #include "accuracy/korvane/study.hpp"
+#include "accuracy/ladder/progress.hpp"
 #include "accuracy/ladder/report.hpp"
 #include "accuracy/ladder/table.hpp"
 #include "accuracy/miretta/study.hpp"
@@ -28,9 +30,11 @@ int main(int argc, char** argv)
         const accuracy::table miretta_table =
             accuracy::read_table(results / "data.txt", ',', miretta::sweep_models, 3);
 
-        const accuracy::scheme_study korvane = accuracy::study_korvane(korvane_table);
+        // Rungs done, shown only to a person at a terminal.
+        std::FILE* const terminal = accuracy::terminal_or_null(stderr);
+        const accuracy::scheme_study korvane = accuracy::study_korvane(korvane_table, terminal);
         accuracy::write_table(korvane, results / "korvane-accuracy.tsv");
-        const accuracy::scheme_study miretta = accuracy::study_miretta(miretta_table);
+        const accuracy::scheme_study miretta = accuracy::study_miretta(miretta_table, terminal);
         accuracy::write_table(miretta, results / "miretta-accuracy.tsv");
 
         accuracy::write_summary(korvane, std::cout);

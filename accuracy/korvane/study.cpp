@@ -1,6 +1,7 @@
 #include "accuracy/korvane/study.hpp"
 
 #include "accuracy/ladder/parallel.hpp"
+#include "accuracy/ladder/progress.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -44,19 +45,23 @@ line_study study_korvane_line(int line, double printed_mass, double printed_minu
             study(std::exp(-printed_minus_ln_radius), radius, finest_step)};
 }
 
-scheme_study study_korvane(const table& printed)
+scheme_study study_korvane(const table& printed, std::FILE* terminal)
 {
     // One sweep for each rung, in jobs of a few models each, finest first.
     std::array<std::array<korvane::model, korvane::sweep_models>, korvane_rungs> sweeps{};
+    constexpr std::size_t jobs_per_rung =
+        (korvane::sweep_models + models_per_job - 1) / models_per_job;
+    rung_progress progress("korvane", korvane_rungs, jobs_per_rung, terminal);
     std::vector<std::function<void()>> jobs;
     for (std::size_t rung = korvane_rungs; rung-- > 0;) {
         sweeps[rung] = korvane_sweep_at(rung);
         for (std::size_t first = 0; first < korvane::sweep_models; first += models_per_job) {
             const std::size_t count = std::min(models_per_job, korvane::sweep_models - first);
-            jobs.emplace_back([&sweeps, rung, first, count] {
+            jobs.emplace_back([&sweeps, &progress, rung, first, count] {
                 const std::span<korvane::model> chunk(sweeps[rung]);
                 korvane::integrate(chunk.subspan(first, count),
                                    [](const korvane::model&) { return true; });
+                progress.job_done(rung);
             });
         }
     }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 
 namespace accuracy {
@@ -31,7 +32,8 @@ line_study study_korvane_line(int line, double printed_mass, double printed_minu
                               std::span<const double, korvane_rungs> radius, double finest_step);
 
 // The whole ladder for every line, on every core. `printed` is the table
-// the program wrote (21 lines of 3 numbers).
-scheme_study study_korvane(const table& printed);
+// the program wrote (21 lines of 3 numbers). Rungs done are shown on
+// `terminal` unless it is nullptr.
+scheme_study study_korvane(const table& printed, std::FILE* terminal = nullptr);
 
 } // namespace accuracy

@@ -1,6 +1,7 @@
 #include "accuracy/miretta/study.hpp"
 
 #include "accuracy/ladder/parallel.hpp"
+#include "accuracy/ladder/progress.hpp"
 #include "miretta/constants.hpp"
 #include "miretta/sweep.hpp"
 
@@ -34,14 +35,18 @@ line_study study_miretta_line(int line, double printed_mass, double printed_radi
              analyse(radius, miretta_program_rung, miretta_step_at(miretta_rungs - 1))}};
 }
 
-scheme_study study_miretta(const table& printed)
+scheme_study study_miretta(const table& printed, std::FILE* terminal)
 {
     constexpr auto lines = static_cast<std::size_t>(miretta::sweep_models);
     std::array<std::array<miretta::model_result, miretta_rungs>, lines> models{};
+    rung_progress progress("miretta", miretta_rungs, lines, terminal);
     std::vector<std::function<void()>> jobs;
     for (std::size_t rung = miretta_rungs; rung-- > 0;) {
         for (std::size_t k = 0; k < lines; ++k) {
-            jobs.emplace_back([&models, rung, k] { models[k][rung] = miretta_model_at(k, rung); });
+            jobs.emplace_back([&models, &progress, rung, k] {
+                models[k][rung] = miretta_model_at(k, rung);
+                progress.job_done(rung);
+            });
         }
     }
     run_in_parallel(jobs);

@@ -8,6 +8,7 @@
 #include "miretta/model.hpp"
 
 #include <cstddef>
+#include <cstdio>
 #include <span>
 
 namespace accuracy {
@@ -28,7 +29,8 @@ line_study study_miretta_line(int line, double printed_mass, double printed_radi
                               std::span<const double, miretta_rungs> radius);
 
 // The whole ladder for every line, on every core. `printed` is the table
-// the program wrote (100 lines of 3 numbers).
-scheme_study study_miretta(const table& printed);
+// the program wrote (100 lines of 3 numbers). Rungs done are shown on
+// `terminal` unless it is nullptr.
+scheme_study study_miretta(const table& printed, std::FILE* terminal = nullptr);
 
 } // namespace accuracy
