@@ -7,8 +7,8 @@
 # true_max_radius (km), true_max_density (kg/m^3).
 # Columns of the table: log10 of the central density, -ln R, M.
 
-if (png) { set terminal pngcairo size 800,480 enhanced font "DejaVu Sans,10" } \
-else { set terminal svg size 800,480 enhanced font "DejaVu Sans,10" }
+if (png) { set terminal pngcairo size 1000,600 enhanced font "DejaVu Sans,11" } \
+else { set terminal svg size 1000,600 enhanced font "DejaVu Sans,11" background rgb "white" }
 set output output
 set datafile separator "\t"
 
@@ -22,57 +22,81 @@ log10_density_kg(log10_rho) = log10_rho + log10(density_unit)
 
 # The table's heaviest model: its row, mass and central density. (stats
 # clears every variable that starts with its name's prefix, so these names
-# must not be those of the units above.)
+# must not be those of the units above.) Past it, with the central density
+# still rising, the models are unstable to radial oscillation.
 stats table using 3 name "heaviest_mass" nooutput
 row = heaviest_mass_index_max
 stats table every ::row::row using 1 name "heaviest_density" nooutput
 stats table every ::row::row using (exp(-$2)) name "heaviest_radius" nooutput
-max_mass = heaviest_mass_max
-max_density = heaviest_density_max
-max_radius = heaviest_radius_max
+max_mass = mass_msun(heaviest_mass_max)
+max_log10_density = log10_density_kg(heaviest_density_max)
+max_radius = heaviest_radius_max * length_unit
 
-set multiplot layout 1,2 title "Relativistic degenerate stars (korvane): 21 models; physical units below and left, program units above and right" \
-    font ",10" margins 0.09, 0.92, 0.12, 0.84 spacing 0.1
+stable = "linecolor rgb '#5e2ca5' linewidth 1.5 pointtype 7 pointsize 0.6"
+unstable = "linecolor rgb '#5e2ca5' linewidth 1.5 dashtype (8,5) pointtype 6 pointsize 0.8"
+table_maximum = "pointtype 6 pointsize 2.2 linewidth 1.5 linecolor rgb '#d7301f'"
+converged_maximum = "pointtype 3 pointsize 1.8 linewidth 1.5 linecolor rgb '#1b7837'"
+limit_line = "dashtype 2 linecolor 'black'"
+
+set multiplot title "Relativistic degenerate stars (korvane): the 21 models of the table" \
+    font ",11"
 set grid
-set key bottom right font ",9"
-set ytics nomirror
 set xtics nomirror
-set yrange [0.3:0.76]
-set y2tics 0.1 format "%.1f"
-set x2tics
-set link y2 via y / mass_unit inverse y * mass_unit
+set ytics nomirror
+# Each panel's key sits below it, clear of the data and of the frame.
+set key box samplen 3 spacing 1.15 font ",10" reverse Left
 
+# Left: mass against radius, program lengths on top.
+set lmargin at screen 0.075
+set rmargin at screen 0.465
+set tmargin at screen 0.86
+set bmargin at screen 0.34
+set xrange [7:21]
+set yrange [0.28:0.76]
+set xtics 2
+set mxtics 2
+set ytics 0.05 format "%.2f"
 set xlabel "radius R (km)"
-set x2label "R (program units of 10 km)"
-# The two panels share the mass axes: physical on the far left, program
-# units on the far right.
 set ylabel "mass M (M_{sun})"
+set x2label sprintf("R (program length unit, %g km)", length_unit)
 set link x2 via x / length_unit inverse x * length_unit
-set label 1 sprintf("table maximum M = %.6f\nconverged maximum %.4f M_{sun} at %.2f km", \
-    max_mass, true_max_mass, true_max_radius) at (max_radius * length_unit), mass_msun(max_mass) \
-    offset 1,-1.5 font ",9"
-plot table using (radius_km($2)):(mass_msun($3)) with linespoints pointtype 7 pointsize 0.6 title "models", \
-     "+" using (max_radius * length_unit):(mass_msun(max_mass)) every ::0::0 with points pointtype 6 \
-         pointsize 2.5 linecolor "red" title "table maximum", \
-     "+" using (true_max_radius):(true_max_mass) every ::0::0 with points pointtype 3 pointsize 2 \
-         linecolor "dark-green" title "converged maximum", \
-     published_limit with lines dashtype 2 linecolor "black" title "Oppenheimer-Volkoff 1939: 0.71 M_{sun}"
-unset label 1
+set x2tics 0.2 format "%.1f"
+set key at screen 0.27, screen 0.2 center top
+plot table every ::0::row using (radius_km($2)):(mass_msun($3)) with linespoints @stable \
+         title "stable models", \
+     table every ::row using (radius_km($2)):(mass_msun($3)) with linespoints @unstable \
+         title "unstable, past the maximum", \
+     "+" using (max_radius):(max_mass) every ::0::0 with points @table_maximum \
+         title sprintf("table maximum %.4f M_{sun} at %.2f km", max_mass, max_radius), \
+     "+" using (true_max_radius):(true_max_mass) every ::0::0 with points @converged_maximum \
+         title sprintf("converged maximum %.4f M_{sun} at %.2f km", true_max_mass, true_max_radius), \
+     published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939: 0.71 M_{sun}"
 unset link x2
+unset x2tics
+unset x2label
 
-unset ylabel
-set y2label "M (program units)"
-set xlabel "log_{10} central density {/Symbol r}_c (kg/m^3: energy density / c^2)"
+# Right: mass against central density, program units on top and right.
+set lmargin at screen 0.58
+set rmargin at screen 0.925
+set xrange [16.95:19.05]
+set xtics 0.5 format "%.1f"
+set mxtics 5
+set xlabel "log_{10} central density {/Symbol r}_c (kg/m^3, energy density / c^2)"
 set x2label "log_{10} {/Symbol r}_c (program units)"
 set link x2 via x - log10(density_unit) inverse x + log10(density_unit)
-set format x "%.1f"
-set format x2 "%.1f"
-set label 2 sprintf("table maximum M = %.6f\nat log_{10} {/Symbol r}_c = %.1f", max_mass, max_density) \
-    at log10_density_kg(max_density), mass_msun(max_mass) right offset -1.5,-1 font ",9"
-plot table using (log10_density_kg($1)):(mass_msun($3)) with linespoints pointtype 7 pointsize 0.6 title "models", \
-     "+" using (log10_density_kg(max_density)):(mass_msun(max_mass)) every ::0::0 with points pointtype 6 \
-         pointsize 2.5 linecolor "red" title "table maximum", \
-     "+" using (log10(true_max_density)):(true_max_mass) every ::0::0 with points pointtype 3 pointsize 2 \
-         linecolor "dark-green" title "converged maximum", \
-     published_limit with lines dashtype 2 linecolor "black" title "Oppenheimer-Volkoff 1939"
+set x2tics 0.2 format "%.1f"
+set ylabel "mass M (M_{sun})"
+set y2label "M (program units)"
+set link y2 via y / mass_unit inverse y * mass_unit
+set y2tics 0.1 format "%.1f"
+set key at screen 0.7525, screen 0.2 center top
+plot table every ::0::row using (log10_density_kg($1)):(mass_msun($3)) with linespoints @stable \
+         title "stable models", \
+     table every ::row using (log10_density_kg($1)):(mass_msun($3)) with linespoints @unstable \
+         title "unstable, past the maximum", \
+     "+" using (max_log10_density):(max_mass) every ::0::0 with points @table_maximum \
+         title sprintf("table maximum at {/Symbol r}_c = 10^{%.2f} kg/m^3", max_log10_density), \
+     "+" using (log10(true_max_density)):(true_max_mass) every ::0::0 with points @converged_maximum \
+         title sprintf("converged maximum at {/Symbol r}_c = 10^{%.2f} kg/m^3", log10(true_max_density)), \
+     published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939"
 unset multiplot

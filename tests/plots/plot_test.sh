@@ -20,47 +20,55 @@ fail() {
 # Real tables, from the programs.
 mkdir -p "$scratch/results"
 (cd "$scratch/results" && "$korvane" && "$miretta") || fail "the programs did not run"
-"$accuracy" "$scratch/results" >/dev/null || fail "the accuracy study did not run"
+# Its standard error is no terminal here, as in a log: no progress shown.
+"$accuracy" "$scratch/results" >/dev/null 2>"$scratch/accuracy-errors" || fail "the accuracy study did not run"
+[ ! -s "$scratch/accuracy-errors" ] || fail "the accuracy study wrote to a log: $(head -c 200 "$scratch/accuracy-errors")"
 
-# PNG figures, 800 pixels wide.
-"$plot" "$scratch/results" "$scratch/png" png || fail "plot of the real tables failed"
+# Each figure as PNG, 1000 pixels wide, and as SVG.
+"$plot" "$scratch/results" "$scratch/figures" || fail "plot of the real tables failed"
 for figure in relativistic-sequence white-dwarf-sequence; do
-    file="$scratch/png/$figure.png"
+    file="$scratch/figures/$figure.png"
     if [ "$(head -c 8 "$file" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
         fail "$figure.png is not a PNG"
-        continue
+    else
+        width=$(od -An -tu1 -j16 -N4 "$file" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+        [ "$width" = 1000 ] || fail "$figure.png is $width pixels wide, not 1000"
     fi
-    width=$(od -An -tu1 -j16 -N4 "$file" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
-    [ "$width" = 800 ] || fail "$figure.png is $width pixels wide, not 800"
+    grep -q "<svg" "$scratch/figures/$figure.svg" 2>/dev/null || fail "$figure.svg is not an SVG"
 done
 
-# The marked maximum is the largest mass of each table.
-"$plot" "$scratch/results" "$scratch/svg" svg || fail "SVG plot of the real tables failed"
-largest=$(awk -F '\t' '$3 > max { max = $3; text = $3 } END { print text }' "$scratch/results/data2.xlsx")
-grep -q "maximum M = $largest<" "$scratch/svg/relativistic-sequence.svg" ||
-    fail "relativistic figure does not mark the largest mass $largest"
+# The key entries (each SVG element's plain-text title) give the maxima in
+# the units of the axes, from the tables and the study.
+svg_has() {
+    grep -qF "<title>$2</title>" "$scratch/figures/$1.svg" || fail "$1.svg has no key entry '$2'"
+}
 value() { awk -v name="$1" '$1 == name { print $3 }' "$scratch/results/validation.txt"; }
+mass_unit=$(value korvane_mass_unit_msun)
+length_unit=$(value korvane_length_unit_km)
+read -r largest radius < <(awk -F '\t' -v mass="$mass_unit" -v km="$length_unit" \
+    '$3 > max { max = $3; text = sprintf("%.4f %.2f", $3 * mass, exp(-$2) * km) } END { print text }' \
+    "$scratch/results/data2.xlsx")
+svg_has relativistic-sequence "table maximum $largest Msun at $radius km"
+svg_has relativistic-sequence "converged maximum $(printf '%.4f' "$(value korvane_true_max_mass_msun)") Msun at $(printf '%.2f' "$(value korvane_true_max_radius_km)") km"
+svg_has relativistic-sequence "unstable, past the maximum"
 solar_mass=$(value solar_mass_kg)
-largest=$(awk -F ',' -v sun="$solar_mass" '$2 > max { max = $2 } END { printf "%.5f", max / sun }' "$scratch/results/data.txt")
-grep -q "maximum M = $largest M<" "$scratch/svg/white-dwarf-sequence.svg" ||
-    fail "white-dwarf figure does not mark the largest mass $largest"
-# The limits: the converged maximum of the relativistic sequence, and M_Ch.
-converged=$(printf '%.4f' "$(value korvane_true_max_mass_msun)")
-grep -q "converged maximum $converged M" "$scratch/svg/relativistic-sequence.svg" ||
-    fail "relativistic figure does not mark the converged maximum $converged"
-limit=$(awk -v m="$(value chandrasekhar_mass_kg)" -v sun="$solar_mass" 'BEGIN { printf "%.4f", m / sun }')
-grep -q "= $limit M" "$scratch/svg/white-dwarf-sequence.svg" ||
-    fail "white-dwarf figure does not mark the Chandrasekhar mass $limit"
+read -r largest radius < <(awk -F ',' -v sun="$solar_mass" \
+    '$2 > max { max = $2; text = sprintf("%.5f %.0f", $2 / sun, $3 / 1000) } END { print text }' \
+    "$scratch/results/data.txt")
+svg_has white-dwarf-sequence "table maximum $largest Msun at R = $radius km"
+svg_has white-dwarf-sequence "Chandrasekhar MCh = $(awk -v m="$(value chandrasekhar_mass_kg)" -v sun="$solar_mass" 'BEGIN { printf "%.4f", m / sun }') Msun"
+svg_has white-dwarf-sequence "mass, (Mconv - Mtable) / Mconv"
 
 # expect_refusal NAME: the plot of $scratch/NAME fails with one line on
 # standard error naming the table, and draws nothing.
 expect_refusal() {
     local errors
-    if errors=$("$plot" "$scratch/$1" "$scratch/$1-figures" png 2>&1 >/dev/null); then
+    if errors=$("$plot" "$scratch/$1" "$scratch/$1-figures" 2>&1 >/dev/null); then
         fail "$1: plot succeeded"
     fi
     [ "$(printf '%s\n' "$errors" | wc -l)" = 1 ] || fail "$1: not one line: $errors"
-    [[ "$errors" == plot:\ $scratch/$1/data* || "$errors" == plot:\ $scratch/$1/validation.txt* ]] ||
+    [[ "$errors" == plot:\ $scratch/$1/data* || "$errors" == plot:\ $scratch/$1/validation.txt* ||
+        "$errors" == plot:\ $scratch/$1/miretta-accuracy.tsv* ]] ||
         fail "$1: does not name the input: $errors"
     [ ! -e "$scratch/$1-figures" ] || fail "$1: figures were drawn"
 }
@@ -78,6 +86,10 @@ expect_refusal missing
 copy_results no-study
 rm "$scratch/no-study/validation.txt"
 expect_refusal no-study
+
+copy_results no-error-column
+sed -i '1s/mass_step_rel_error/mass_error/' "$scratch/no-error-column/miretta-accuracy.tsv"
+expect_refusal no-error-column
 
 mkdir -p "$scratch/short"
 cp "$scratch/results/data.txt" "$scratch/short/"
