@@ -1,17 +1,37 @@
-# Installing the two programs and their manual pages, and packaging them as
-# a Debian package. The package's name and version are the project's; its
-# dependencies are computed from the binaries by dpkg-shlibdeps.
+# Installing the two programs, their manual pages, the licence and the
+# changelog, and packaging them as a Debian package. The package's name and
+# version are the project's; its dependencies are computed from the binaries
+# by dpkg-shlibdeps.
 include(GNUInstallDirs)
 
 string(REPLACE "_" "-" PACKAGE_NAME ${PROJECT_NAME})
 
 install(TARGETS korvane miretta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Debian installs manual pages and the changelog compressed with gzip at its
+# highest level, with no file name or time stamp in the header (-n) so that
+# every build packs the same bytes. They are compressed when the project is
+# configured, so that any build can be installed.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+function(compact_stars_gzip file)
+  execute_process(COMMAND ${GZIP_PROGRAM} -9nkf ${file} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
 # The manual pages carry the package's name and version.
 foreach(program korvane miretta)
   configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1.in ${CMAKE_BINARY_DIR}/man/${program}.1
                  @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  compact_stars_gzip(${CMAKE_BINARY_DIR}/man/${program}.1)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+
+# The licence in Debian's machine-readable copyright format, and the
+# changelog, where Debian looks for them.
+set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PACKAGE_NAME})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/doc/changelog COPYONLY)
+compact_stars_gzip(${CMAKE_BINARY_DIR}/doc/changelog)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${PACKAGE_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
@@ -20,9 +40,11 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_PACKAGE_CONTACT "Compact-star sequences developers <developers@compact-stars.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "sequences of relativistic and Newtonian degenerate-star models")
+# The extended description, wrapped below 80 columns as Debian's policy asks.
 set(CPACK_PACKAGE_DESCRIPTION
-    "korvane computes general-relativistic (TOV) equilibrium models of stars of a degenerate \
-ideal Fermi gas; miretta computes Newtonian white-dwarf models. Each writes its table to the \
+    "korvane computes general-relativistic (Tolman-Oppenheimer-Volkoff)
+equilibrium models of stars of a degenerate ideal Fermi gas; miretta
+computes Newtonian white-dwarf models. Each writes its table to the
 current directory.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
