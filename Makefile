@@ -8,16 +8,23 @@ BENCH_TOOLS := libbenchmark-dev
 PLOT_TOOLS := gnuplot:gnuplot-nox
 CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy
 PACKAGE_TOOLS := file:file dpkg-shlibdeps:dpkg-dev
-INSTALL_CHECK_TOOLS := groff:groff-base
+INSTALL_CHECK_TOOLS := groff:groff-base lintian:lintian
 FRESH_TOOLS := debootstrap:debootstrap
 ENSURE := @scripts/ensure-tools
 PROGRAMS := build/programs/bin
 
-.PHONY: run test build plot accuracy package bench sanitize lint check-repro check-no-fma \
+.PHONY: help run test build plot accuracy package bench sanitize lint check-repro check-no-fma \
 	check-install check-fresh clean
 
+# A bare "make" builds and runs the programs, as it always has.
+.DEFAULT_GOAL := run
+
+# Each target's line of help is the "##" comment at the end of its rule line.
+help: ## list the targets, one line each
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-14s %s\n", $$1, $$2 }' $(firstword $(MAKEFILE_LIST))
+
 # The two programs alone: no test, benchmark or plotting tool is needed.
-run:
+run: ## build the two programs (Release) and write both tables to results/
 	$(ENSURE) "make run" $(BUILD_TOOLS)
 	cmake --preset programs
 	cmake --build --preset programs --target korvane miretta
@@ -25,69 +32,69 @@ run:
 	cd results && ../$(PROGRAMS)/korvane && ../$(PROGRAMS)/miretta
 
 # The tests draw the figures, so a build for testing needs gnuplot too.
-build:
+build: ## build everything with the tests (Release), in build/release/
 	$(ENSURE) "make test" $(BUILD_TOOLS) $(TEST_TOOLS)
 	cmake --preset release
 	cmake --build --preset release
 
-test: build
+test: build ## build everything and run every test
 	ctest --preset release
 
 # The figures in docs/, from the tables and the accuracy study's output
 # (run first when results/ does not hold it yet).
-plot:
+plot: ## draw the figures (PNG and SVG) in docs/ from results/
 	$(ENSURE) "make plot" $(PLOT_TOOLS)
 	[ -f results/validation.txt ] && [ -f results/miretta-accuracy.tsv ] || $(MAKE) accuracy
 	scripts/plot results docs
 
 # The error of every printed number of both tables, measured again from
 # ladders of steps: results/*-accuracy.tsv and a summary.
-accuracy: run
+accuracy: run ## measure the error of every printed number: results/*-accuracy.tsv
 	cmake --build --preset programs --target accuracy
 	$(PROGRAMS)/accuracy results
 
 # The Debian package of the two programs and their manual pages, in
 # build/programs/package/.
-package: run
+package: run ## build the Debian package in build/programs/package/
 	$(ENSURE) "make package" $(PACKAGE_TOOLS)
 	cd build/programs && cpack
 
-bench:
+bench: ## run the benchmarks (Google Benchmark)
 	$(ENSURE) "make bench" $(BUILD_TOOLS) $(BENCH_TOOLS)
 	cmake --preset bench
 	cmake --build --preset bench
 	build/bench/bin/korvane_bench
 
-sanitize:
+sanitize: ## run the tests but those labelled slow under ASan and UBSan
 	$(ENSURE) "make sanitize" $(BUILD_TOOLS) $(TEST_TOOLS)
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
-lint: build
+lint: build ## check formatting (clang-format) and run clang-tidy
 	$(ENSURE) "make lint" $(CHECK_TOOLS)
 	scripts/lint
 
-check-repro:
+check-repro: ## build with GCC and Clang at several levels: identical tables
 	$(ENSURE) "make check-repro" $(BUILD_TOOLS) $(CHECK_TOOLS)
 	scripts/check-repro
 
 # The suite again with the maths library's non-FMA code paths, after showing
 # that they are really taken.
-check-no-fma: build
+check-no-fma: build ## run the tests on glibc's code paths without FMA
 	scripts/check-no-fma
 
 # The programs installed into a scratch prefix and extracted from the
 # package write the tables of the build; the manual pages are lint-clean.
-check-install: package
+check-install: package ## install, package and lintian checks
 	$(ENSURE) "make check-install" $(INSTALL_CHECK_TOOLS)
 	scripts/check-install
 
 # make run and make test on a fresh Debian 12 root with build-essential and
 # git; its tables must equal those of make run here.
-check-fresh: run
+check-fresh: run ## make run and make test in a fresh Debian 12 root (root only)
 	$(ENSURE) "make check-fresh" $(FRESH_TOOLS)
 	scripts/check-fresh
 
-clean:
+clean: ## delete build/ and results/ (the tables and the study)
 	rm -rf build results
