@@ -10,6 +10,9 @@
 if (png) { set terminal pngcairo size 1000,600 enhanced font "DejaVu Sans,11" } \
 else { set terminal svg size 1000,600 enhanced font "DejaVu Sans,11" background rgb "white" }
 set output output
+# Greek letters are written as themselves, in UTF-8, so that the SVG needs
+# no Symbol font.
+set encoding utf8
 set datafile separator "\t"
 
 # Oppenheimer and Volkoff (1939), Phys. Rev. 55, 374: the largest mass of a
@@ -81,8 +84,8 @@ set rmargin at screen 0.925
 set xrange [16.95:19.05]
 set xtics 0.5 format "%.1f"
 set mxtics 5
-set xlabel "log_{10} central density {/Symbol r}_c (kg/m^3, energy density / c^2)"
-set x2label "log_{10} {/Symbol r}_c (program units)"
+set xlabel "log_{10} central density ρ_c (kg/m^3, energy density / c^2)"
+set x2label "log_{10} ρ_c (program units)"
 set link x2 via x - log10(density_unit) inverse x + log10(density_unit)
 set x2tics 0.2 format "%.1f"
 set ylabel "mass M (M_{sun})"
@@ -95,8 +98,8 @@ plot table every ::0::row using (log10_density_kg($1)):(mass_msun($3)) with line
      table every ::row using (log10_density_kg($1)):(mass_msun($3)) with linespoints @unstable \
          title "unstable, past the maximum", \
      "+" using (max_log10_density):(max_mass) every ::0::0 with points @table_maximum \
-         title sprintf("table maximum at {/Symbol r}_c = 10^{%.2f} kg/m^3", max_log10_density), \
+         title sprintf("table maximum at ρ_c = 10^{%.2f} kg/m^3", max_log10_density), \
      "+" using (log10(true_max_density)):(true_max_mass) every ::0::0 with points @converged_maximum \
-         title sprintf("converged maximum at {/Symbol r}_c = 10^{%.2f} kg/m^3", log10(true_max_density)), \
+         title sprintf("converged maximum at ρ_c = 10^{%.2f} kg/m^3", log10(true_max_density)), \
      published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939"
 unset multiplot

@@ -15,6 +15,9 @@
 if (png) { set terminal pngcairo size 1000,640 enhanced font "DejaVu Sans,11" } \
 else { set terminal svg size 1000,640 enhanced font "DejaVu Sans,11" background rgb "white" }
 set output output
+# Greek letters are written as themselves, in UTF-8, so that the SVG needs
+# no Symbol font.
+set encoding utf8
 # The table separates by commas, the study by tabs.
 set datafile separator ",\t"
 
@@ -85,14 +88,14 @@ plot table using (central_density($0)):($2 / solar_mass) with linespoints @table
 set tmargin at screen 0.6
 set bmargin at screen 0.36
 set format x "10^{%T}"
-set xlabel "central density {/Symbol r}_c (kg/m^3)"
+set xlabel "central density ρ_c (kg/m^3)"
 set logscale y
 set yrange [1e-5:0.1]
 set format y "10^{%T}"
 set ytics 10
 set ylabel "relative error"
 set key at screen 0.78, screen 0.23 center top
-set label 1 "{/Symbol r}_c of line k recovered as 10^8 e^{(k-1)/4} kg/m^3 (the table holds the final density)" \
+set label 1 "ρ_c of line k recovered as 10^8 e^{(k-1)/4} kg/m^3 (the table holds the final density)" \
     at screen 0.5, screen 0.04 center font ",9"
 plot study using (central_density(column("line") - 1)):(-column("mass_step_rel_error")) \
          with linespoints linecolor rgb '#5e2ca5' pointtype 7 pointsize 0.45 \
@@ -100,6 +103,6 @@ plot study using (central_density(column("line") - 1)):(-column("mass_step_rel_e
      study using (central_density(column("line") - 1)):(column("radius_step_rel_error")) \
          with linespoints linecolor rgb '#e66101' pointtype 5 pointsize 0.4 \
          title "radius, bound on |R_{table} - R_{conv}| / R_{conv}", \
-     keyentry with points @maximum_style title sprintf("above: table maximum at {/Symbol r}_c = %.2f x 10^{%d} kg/m^3", \
+     keyentry with points @maximum_style title sprintf("above: table maximum at ρ_c = %.2f x 10^{%d} kg/m^3", \
          mantissa(max_density), exponent(max_density))
 unset multiplot

@@ -35,6 +35,10 @@ for figure in relativistic-sequence white-dwarf-sequence; do
         [ "$width" = 1000 ] || fail "$figure.png is $width pixels wide, not 1000"
     fi
     grep -q "<svg" "$scratch/figures/$figure.svg" 2>/dev/null || fail "$figure.svg is not an SVG"
+    # Greek letters as UTF-8 text: a Symbol font, which browsers lack, would
+    # show the Latin letter instead.
+    ! grep -q "Symbol" "$scratch/figures/$figure.svg" || fail "$figure.svg asks for the Symbol font"
+    grep -q "ρ" "$scratch/figures/$figure.svg" || fail "$figure.svg writes no ρ"
 done
 
 # The key entries (each SVG element's plain-text title) give the maxima in
