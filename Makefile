@@ -85,7 +85,8 @@ check-no-fma: build ## run the tests on glibc's code paths without FMA
 	scripts/check-no-fma
 
 # The programs installed into a scratch prefix and extracted from the
-# package write the tables of the build; the manual pages are lint-clean.
+# package write the tables of the build; the manual pages are lint-clean, and
+# lintian finds no error or warning in the package.
 check-install: package ## install, package and lintian checks
 	$(ENSURE) "make check-install" $(INSTALL_CHECK_TOOLS)
 	scripts/check-install
