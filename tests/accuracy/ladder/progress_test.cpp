@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,25 +69,38 @@ TEST(RungProgress, JobsFromManyThreadsAreEachCountedOnce)
     (void)std::fclose(shown);
 }
 
-TEST(RungProgress, ShownOnATerminalOnly)
+TEST(RungProgress, NotShownInAPipe)
 {
-    // A pseudo-terminal stands for the person's terminal, a pipe for a log.
-    const int controller = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(controller, 0);
-    ASSERT_EQ(grantpt(controller), 0);
-    ASSERT_EQ(unlockpt(controller), 0);
-    std::FILE* terminal = std::fopen(ptsname(controller), "w");
-    ASSERT_NE(terminal, nullptr);
-    EXPECT_EQ(accuracy::terminal_or_null(terminal), terminal);
-
+    // A pipe stands for a log or CI's capture.
     int pipe_ends[2];
     ASSERT_EQ(pipe(pipe_ends), 0);
     std::FILE* log = fdopen(pipe_ends[1], "w");
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(accuracy::terminal_or_null(log), nullptr);
-
     (void)std::fclose(log);
     (void)close(pipe_ends[0]);
+}
+
+TEST(RungProgress, ShownOnATerminal)
+{
+    // A pseudo-terminal stands for the person's terminal. A root without
+    // devpts (a chroot with /dev bound but not /dev/pts) can open no terminal
+    // at all, and so has nobody to show progress to.
+    const int controller = posix_openpt(O_RDWR | O_NOCTTY);
+    if (controller < 0) {
+        GTEST_SKIP() << "no pseudo-terminal here: " << std::strerror(errno);
+    }
+    const char* name =
+        grantpt(controller) == 0 && unlockpt(controller) == 0 ? ptsname(controller) : nullptr;
+    const std::string terminal_name = name != nullptr ? name : "";
+    std::FILE* terminal = name != nullptr ? std::fopen(name, "w") : nullptr;
+    if (terminal == nullptr) {
+        const int reason = errno;
+        (void)close(controller);
+        GTEST_SKIP() << "the pseudo-terminal " << terminal_name
+                     << " cannot be opened here: " << std::strerror(reason);
+    }
+    EXPECT_EQ(accuracy::terminal_or_null(terminal), terminal);
     (void)std::fclose(terminal);
     (void)close(controller);
 }
