@@ -25,6 +25,8 @@
 // then as accurate but no longer the library's doubles.
 // checked_hyperbolic_functions() tells which of the two a process uses.
 
+#include "common/binary64_arithmetic.hpp"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>

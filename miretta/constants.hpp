@@ -7,6 +7,8 @@
 // operation at a time in the grouping written: the grouping decides the last
 // bit (h / 2 / pi / me / c, for one, comes out one unit below lambda).
 
+#include "common/binary64_arithmetic.hpp"
+
 namespace miretta {
 
 inline constexpr double pi = 3.1415926;

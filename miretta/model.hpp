@@ -10,6 +10,8 @@
 // The second is hydrostatic equilibrium, dP/dr = -G M rho / r^2, with the
 // pressure of the degenerate electrons eliminated through x.
 
+#include "common/binary64_arithmetic.hpp"
+
 namespace miretta {
 
 // A finished model.
