@@ -4,14 +4,17 @@
 // registered here, SIGINT, SIGTERM and SIGHUP remove it before the signal
 // ends the process as it would have anyway (status 128 + n in the shell).
 // A signal that was ignored when the program started (nohup) stays ignored.
+// On Windows the interrupts are the console's Ctrl+C, Ctrl+Break and close
+// events, and the file is removed before the default handling ends the
+// process.
 
 #include <csignal>
 #include <filesystem>
 
 namespace common {
 
-// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that a file's
-// creation or renaming and its registration here are one step to a handler.
+// Holds the interrupts back while it lives, so that a file's creation or
+// renaming and its registration here are one step to a handler.
 class interrupts_held {
   public:
     interrupts_held();
@@ -19,8 +22,10 @@ class interrupts_held {
     interrupts_held(const interrupts_held&) = delete;
     interrupts_held& operator=(const interrupts_held&) = delete;
 
+#ifndef _WIN32
   private:
     sigset_t previous_;
+#endif
 };
 
 // From now on an interrupt removes `file`. One file at a time; the path must

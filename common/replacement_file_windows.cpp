@@ -1,0 +1,197 @@
+#include "common/replacement_file.hpp"
+
+#include "common/interrupt_cleanup.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <io.h>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <windows.h>
+
+// The replacement on Windows: the same steps as on POSIX systems, through the
+// C runtime's wide-character calls and MoveFileEx, which replaces an existing
+// file where rename would refuse. Windows has no permission bits to carry
+// over; a read-only table is refused, as opening it would be.
+
+namespace common {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// As many links as a path lookup follows before giving up.
+constexpr int most_links = 40;
+
+[[noreturn]] void fail(int error_number)
+{
+    throw std::system_error(error_number, std::generic_category());
+}
+
+[[noreturn]] void fail_with_last_error()
+{
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+}
+
+// The file that opening `name` for writing would reach: symbolic links
+// followed one by one, a relative link read from the link's own directory.
+fs::path link_target(fs::path name)
+{
+    for (int links = 0; links <= most_links; ++links) {
+        if (!fs::is_symlink(fs::symlink_status(name))) {
+            return name;
+        }
+        const fs::path target = fs::read_symlink(name);
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    fail(ELOOP);
+}
+
+// A hidden-by-convention name beside the target, with six random letters
+// and digits in place of the X's of the POSIX pattern.
+fs::path temporary_candidate(const fs::path& target)
+{
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::wstring name(L".");
+    name += target.filename().native();
+    name += L'.';
+    for (int k = 0; k < 6; ++k) {
+        name += static_cast<wchar_t>(letters[pick(random)]);
+    }
+    return target.parent_path() / name;
+}
+
+// Creates a new file beside the target, exclusively, and returns a C runtime
+// descriptor for it in text mode. It is shared for deletion, so that an
+// interrupt can remove it while it is still open.
+int create_temporary(const fs::path& target, fs::path& created)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = temporary_candidate(target);
+        HANDLE handle = CreateFileW(candidate.c_str(), GENERIC_WRITE | DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS) {
+                continue;
+            }
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                    "cannot create a temporary file in its directory");
+        }
+        created = candidate;
+        const int descriptor =
+            _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_WRONLY | _O_TEXT);
+        if (descriptor < 0) {
+            (void)CloseHandle(handle);
+            (void)DeleteFileW(candidate.c_str());
+            fail(EMFILE);
+        }
+        return descriptor;
+    }
+    throw std::system_error(EEXIST, std::generic_category(),
+                            "cannot create a temporary file in its directory");
+}
+
+} // namespace
+
+replacement_file::temporary_name::~temporary_name()
+{
+    if (!path_.empty()) {
+        const interrupts_held held;
+        (void)_wunlink(path_.c_str());
+        keep_on_interrupt();
+    }
+}
+
+void replacement_file::temporary_name::take(const fs::path& file)
+{
+    path_ = file;
+    remove_on_interrupt(path_);
+}
+
+void replacement_file::temporary_name::release()
+{
+    path_.clear();
+    keep_on_interrupt();
+}
+
+replacement_file::replacement_file(const fs::path& name) : target_(link_target(name))
+{
+    const fs::file_status status = fs::status(target_);
+    const bool exists = fs::exists(status);
+    if (fs::is_directory(status)) {
+        fail(EISDIR);
+    }
+    if (exists && !fs::is_regular_file(status)) {
+        stream_.reset(_wfopen(target_.c_str(), L"w"));
+        if (!stream_) {
+            fail(errno);
+        }
+        return;
+    }
+    if (exists && _waccess(target_.c_str(), 2) != 0) {
+        fail(errno);
+    }
+
+    int descriptor = -1;
+    {
+        const interrupts_held held;
+        fs::path created;
+        descriptor = create_temporary(target_, created);
+        temporary_.take(created);
+    }
+    stream_.reset(_wfdopen(descriptor, L"w"));
+    if (!stream_) {
+        const int error_number = errno;
+        (void)_close(descriptor);
+        fail(error_number);
+    }
+}
+
+void replacement_file::commit()
+{
+    // A write that failed earlier sets the error indicator, and its errno
+    // may be long gone: then the reason is a plain input/output error.
+    errno = 0;
+    if (std::fflush(stream()) != 0 || std::ferror(stream()) != 0) {
+        fail(errno != 0 ? errno : EIO);
+    }
+    if (temporary_.path().empty()) {
+        close_stream();
+        return;
+    }
+    if (_commit(_fileno(stream())) != 0) {
+        fail(errno);
+    }
+    close_stream();
+
+    // The target was a regular file, or nothing, when the run began; should
+    // something else stand there now, it is not replaced.
+    const fs::file_status status = fs::status(target_);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw std::runtime_error("replaced by a file that is not a regular file while the "
+                                 "program ran; left as it is");
+    }
+    const interrupts_held held;
+    if (MoveFileExW(temporary_.path().c_str(), target_.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        fail_with_last_error();
+    }
+    temporary_.release();
+}
+
+void replacement_file::close_stream()
+{
+    if (std::fclose(stream_.release()) != 0) {
+        fail(errno);
+    }
+}
+
+} // namespace common
