@@ -10,18 +10,21 @@ CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy
 PACKAGE_TOOLS := file:file dpkg-shlibdeps:dpkg-dev
 INSTALL_CHECK_TOOLS := groff:groff-base lintian:lintian
 FRESH_TOOLS := debootstrap:debootstrap
+PLATFORM_TOOLS := aarch64-linux-gnu-g++:g++-aarch64-linux-gnu s390x-linux-gnu-g++:g++-s390x-linux-gnu \
+	qemu-aarch64-static:qemu-user-static g++-12-multilib \
+	x86_64-w64-mingw32-g++-win32:g++-mingw-w64-x86-64-win32 wine:wine wine64
 ENSURE := @scripts/ensure-tools
 PROGRAMS := build/programs/bin
 
 .PHONY: help run test build plot accuracy package bench sanitize lint check-repro check-no-fma \
-	check-install check-fresh clean
+	check-install check-fresh check-platforms clean
 
 # A bare "make" builds and runs the programs, as it always has.
 .DEFAULT_GOAL := run
 
 # Each target's line of help is the "##" comment at the end of its rule line.
 help: ## list the targets, one line each
-	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-14s %s\n", $$1, $$2 }' $(firstword $(MAKEFILE_LIST))
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-16s %s\n", $$1, $$2 }' $(firstword $(MAKEFILE_LIST))
 
 # The two programs alone: no test, benchmark or plotting tool is needed.
 run: ## build the two programs (Release) and write both tables to results/
@@ -96,6 +99,14 @@ check-install: package ## install, package and lintian checks
 check-fresh: run ## make run and make test in a fresh Debian 12 root (root only)
 	$(ENSURE) "make check-fresh" $(FRESH_TOOLS)
 	scripts/check-fresh
+
+# Cross-built for aarch64, 32-bit x86, s390x and Windows, each run under its
+# emulator: the suite but its slow tests, and both tables against the
+# reference, in one table of the platforms.
+check-platforms: ## cross-build, test and compare the tables on other platforms
+	$(ENSURE) "make check-platforms" $(BUILD_TOOLS) $(TEST_TOOLS)
+	$(ENSURE) --no-recommends "make check-platforms" $(PLATFORM_TOOLS)
+	scripts/check-platforms
 
 clean: ## delete build/ and results/ (the tables and the study)
 	rm -rf build results

@@ -226,9 +226,13 @@ TEST_P(KorvaneInterrupted, EndsByTheSignalAndLeavesTheDirectoryAsItWas)
     const auto before = test_support::snapshot(directory.path());
 
     test_support::started_program running(program.path, directory.path());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // The first line comes after a fraction of a second here; an emulator
+    // stretches the wait.
+    const auto wait = std::chrono::seconds(20 * TEST_TIME_SCALE);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (!first_line_written(directory.path(), program.table)) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no line written in 20 s";
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+            << "no line written in " << wait.count() << " s";
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     running.send_signal(GetParam().number);

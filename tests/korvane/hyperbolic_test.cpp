@@ -134,11 +134,11 @@ constexpr argument_set argument_sets[] = {
 };
 
 // glibc forms sinh and cosh from expm1 and exp, with and without its FMA code
-// paths, so there the composition must be its functions; elsewhere it must be
-// wherever the process's check chose it.
+// paths on x86-64, on aarch64 and on s390x, so there the composition must be
+// its functions; elsewhere it must be wherever the process's check chose it.
 bool composition_must_be_the_library()
 {
-#if defined(__GLIBC__) && defined(__x86_64__)
+#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__aarch64__) || defined(__s390x__))
     return true;
 #else
     return korvane::checked_hyperbolic_functions() == hyperbolic_functions::composed;
@@ -171,13 +171,14 @@ TEST_P(Composition, IsTheMathsLibraryBitForBit)
 INSTANTIATE_TEST_SUITE_P(Arguments, Composition, testing::ValuesIn(argument_sets),
                          [](const auto& set) { return std::string(set.param.name); });
 
-TEST(Composition, IsCheckedAndChosenOnGlibcX86_64)
+TEST(Composition, IsCheckedAndChosenWithGlibcOnX86_64Aarch64AndS390x)
 {
-#if defined(__GLIBC__) && defined(__x86_64__)
+#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__aarch64__) || defined(__s390x__))
     EXPECT_TRUE(korvane::composition_matches());
     EXPECT_EQ(korvane::checked_hyperbolic_functions(), hyperbolic_functions::composed);
 #else
-    GTEST_SKIP() << "the composition is known to be the library's own only on x86-64 glibc";
+    GTEST_SKIP() << "the composition is known to be the library's own only with glibc on "
+                    "x86-64, aarch64 and s390x";
 #endif
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// Comparing korvane's table with a reference. On glibc's FMA code paths the
-// table must match byte for byte. Without them sinh and cosh round
-// differently in the last steps of a model, where dq is pure cancellation,
-// and the step at which a model ends may move: then the second column (-ln R)
-// may differ within 1e-6, and nothing else may.
+// Comparing korvane's table with a reference. Where the maths library is the
+// reference machine's, the table must match byte for byte. Elsewhere sinh and
+// cosh may round differently in the last steps of a model, where dq is pure
+// cancellation, and the step at which a model ends may move: then the second
+// column (-ln R) may differ within 1e-6, and nothing else may.
 
 #include "support/maths_library.hpp"
 
@@ -30,7 +30,7 @@ inline std::vector<std::string> split(const std::string& text, char separator)
 // One line, without its "\n".
 inline void expect_same_line(const std::string& actual, const std::string& expected)
 {
-    if (test_support::maths_library_uses_fma()) {
+    if (test_support::maths_library_is_the_references()) {
         EXPECT_EQ(actual, expected);
         return;
     }
@@ -47,7 +47,7 @@ inline void expect_same_line(const std::string& actual, const std::string& expec
 // A whole table: the same lines, each ended by "\n".
 inline void expect_same_table(const std::string& actual, const std::string& expected)
 {
-    if (test_support::maths_library_uses_fma()) {
+    if (test_support::maths_library_is_the_references()) {
         EXPECT_EQ(actual, expected);
         return;
     }

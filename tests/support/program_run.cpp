@@ -1,5 +1,6 @@
 #include "support/program_run.hpp"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -12,11 +13,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// A cross-built program runs under its emulator (qemu), whose command the
+// build puts before the program's path; a native one runs as it is.
+#ifndef PROGRAM_EMULATOR
+#define PROGRAM_EMULATOR
+#endif
+
 namespace test_support {
 
 namespace {
 
 constexpr uid_t nobody = 65534;
+
+constexpr std::array emulator_command{PROGRAM_EMULATOR static_cast<const char*>(nullptr)};
 
 bool is_root()
 {
@@ -76,12 +85,18 @@ std::filesystem::path make_capture_directory()
     dup2(no_input, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    std::vector<char*> argv;
+    for (const char* word : emulator_command) {
+        if (word != nullptr) {
+            argv.push_back(const_cast<char*>(word));
+        }
+    }
+    argv.push_back(const_cast<char*>(executable.c_str()));
     for (const std::string& argument : options.arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    execv(executable.c_str(), argv.data());
+    execv(argv.front(), argv.data());
     _exit(127);
 }
 

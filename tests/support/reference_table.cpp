@@ -13,7 +13,19 @@ std::string reference_table(const std::string& name)
     if (!std::filesystem::is_regular_file(file)) {
         throw std::runtime_error("no reference table " + file.string());
     }
-    return read_file(file);
+    std::string table = read_file(file);
+#ifdef _WIN32
+    std::string text;
+    for (const char c : table) {
+        if (c == '\n') {
+            text += '\r';
+        }
+        text += c;
+    }
+    return text;
+#else
+    return table;
+#endif
 }
 
 } // namespace test_support
