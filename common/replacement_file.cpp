@@ -1,94 +1,26 @@
 #include "common/replacement_file.hpp"
 
+#include "common/file_system_calls.hpp"
 #include "common/interrupt_cleanup.hpp"
 
-#include <array>
 #include <cerrno>
-#include <climits>
-#include <csignal>
-#include <cstdlib>
 #include <stdexcept>
-#include <string>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace common {
 
-namespace {
-
-// As many links as the kernel follows in one path lookup before ELOOP.
-constexpr int most_links = 40;
-
-[[noreturn]] void fail(int error_number)
+void file_system::fail(int error_number)
 {
     throw std::system_error(error_number, std::generic_category());
 }
 
-[[noreturn]] void fail_with_errno()
-{
-    fail(errno);
-}
-
-// What lstat says of `file`; false if there is nothing by that name.
-bool status_of(const std::filesystem::path& file, struct stat& status)
-{
-    if (lstat(file.c_str(), &status) == 0) {
-        return true;
-    }
-    if (errno != ENOENT) {
-        fail_with_errno();
-    }
-    return false;
-}
-
-// The file that opening `name` for writing would reach: symbolic links
-// followed one by one, a relative link read from the link's own directory.
-std::filesystem::path link_target(std::filesystem::path name)
-{
-    for (int links = 0; links <= most_links; ++links) {
-        struct stat status {};
-        if (!status_of(name, status) || !S_ISLNK(status.st_mode)) {
-            return name;
-        }
-        std::array<char, PATH_MAX> text{};
-        const ssize_t length = readlink(name.c_str(), text.data(), text.size());
-        if (length < 0) {
-            fail_with_errno();
-        }
-        if (static_cast<std::size_t>(length) == text.size()) {
-            fail(ENAMETOOLONG);
-        }
-        const std::filesystem::path target(
-            std::string(text.data(), static_cast<std::size_t>(length)));
-        name = target.is_absolute() ? target : name.parent_path() / target;
-    }
-    fail(ELOOP);
-}
-
-mode_t creation_mode()
-{
-    const mode_t mask = umask(0);
-    (void)umask(mask);
-    return static_cast<mode_t>(0666U & ~mask);
-}
-
-// A hidden name beside the target, unique once mkstemp fills in the X's.
-std::string temporary_pattern(const std::filesystem::path& target)
-{
-    std::string name(".");
-    name += target.filename().string();
-    name += ".XXXXXX";
-    return (target.parent_path() / name).string();
-}
-
-} // namespace
+using file_system::fail;
 
 replacement_file::temporary_name::~temporary_name()
 {
     if (!path_.empty()) {
         const interrupts_held held;
-        (void)unlink(path_.c_str());
+        file_system::remove_quietly(path_);
         keep_on_interrupt();
     }
 }
@@ -105,51 +37,6 @@ void replacement_file::temporary_name::release()
     keep_on_interrupt();
 }
 
-replacement_file::replacement_file(const std::filesystem::path& name) : target_(link_target(name))
-{
-    (void)std::signal(SIGXFSZ, SIG_IGN);
-
-    struct stat status {};
-    const bool exists = status_of(target_, status);
-    if (exists && S_ISDIR(status.st_mode)) {
-        fail(EISDIR);
-    }
-    if (exists && !S_ISREG(status.st_mode)) {
-        stream_.reset(std::fopen(target_.c_str(), "w"));
-        if (!stream_) {
-            fail_with_errno();
-        }
-        return;
-    }
-    // Renaming needs no permission on the file itself; ask for it anyway, so
-    // that a table made read-only stays protected, as it is from fopen.
-    if (exists && access(target_.c_str(), W_OK) != 0) {
-        fail_with_errno();
-    }
-    const mode_t mode = exists ? static_cast<mode_t>(status.st_mode & 07777U) : creation_mode();
-
-    std::string pattern = temporary_pattern(target_);
-    int descriptor = -1;
-    {
-        const interrupts_held held;
-        descriptor = mkstemp(pattern.data());
-        if (descriptor < 0) {
-            throw std::system_error(errno, std::generic_category(),
-                                    "cannot create a temporary file in its directory");
-        }
-        temporary_.take(pattern);
-    }
-    stream_.reset(fdopen(descriptor, "w"));
-    if (!stream_) {
-        const int error_number = errno;
-        (void)close(descriptor);
-        fail(error_number);
-    }
-    if (fchmod(descriptor, mode) != 0) {
-        fail_with_errno();
-    }
-}
-
 void replacement_file::commit()
 {
     // A write that failed earlier sets the error indicator, and its errno
@@ -162,29 +49,24 @@ void replacement_file::commit()
         close_stream();
         return;
     }
-    if (fsync(fileno(stream())) != 0) {
-        fail_with_errno();
-    }
+    file_system::sync_to_disk(stream());
     close_stream();
 
     // The target was a regular file, or nothing, when the run began; should
     // something else stand there now (a device), it is not renamed over.
-    struct stat status {};
-    if (status_of(target_, status) && !S_ISREG(status.st_mode)) {
+    if (!file_system::regular_or_absent(target_)) {
         throw std::runtime_error("replaced by a file that is not a regular file while the "
                                  "program ran; left as it is");
     }
     const interrupts_held held;
-    if (std::rename(temporary_.path().c_str(), target_.c_str()) != 0) {
-        fail_with_errno();
-    }
+    file_system::rename_over(temporary_.path(), target_);
     temporary_.release();
 }
 
 void replacement_file::close_stream()
 {
     if (std::fclose(stream_.release()) != 0) {
-        fail_with_errno();
+        fail(errno);
     }
 }
 

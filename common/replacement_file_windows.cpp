@@ -1,5 +1,6 @@
 #include "common/replacement_file.hpp"
 
+#include "common/file_system_calls.hpp"
 #include "common/interrupt_cleanup.hpp"
 
 #include <cerrno>
@@ -20,22 +21,14 @@
 
 namespace common {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-namespace fs = std::filesystem;
+using file_system::fail;
 
 // As many links as a path lookup follows before giving up.
 constexpr int most_links = 40;
-
-[[noreturn]] void fail(int error_number)
-{
-    throw std::system_error(error_number, std::generic_category());
-}
-
-[[noreturn]] void fail_with_last_error()
-{
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
-}
 
 // The file that opening `name` for writing would reach: symbolic links
 // followed one by one, a relative link read from the link's own directory.
@@ -101,27 +94,6 @@ int create_temporary(const fs::path& target, fs::path& created)
 
 } // namespace
 
-replacement_file::temporary_name::~temporary_name()
-{
-    if (!path_.empty()) {
-        const interrupts_held held;
-        (void)_wunlink(path_.c_str());
-        keep_on_interrupt();
-    }
-}
-
-void replacement_file::temporary_name::take(const fs::path& file)
-{
-    path_ = file;
-    remove_on_interrupt(path_);
-}
-
-void replacement_file::temporary_name::release()
-{
-    path_.clear();
-    keep_on_interrupt();
-}
-
 replacement_file::replacement_file(const fs::path& name) : target_(link_target(name))
 {
     const fs::file_status status = fs::status(target_);
@@ -155,43 +127,35 @@ replacement_file::replacement_file(const fs::path& name) : target_(link_target(n
     }
 }
 
-void replacement_file::commit()
-{
-    // A write that failed earlier sets the error indicator, and its errno
-    // may be long gone: then the reason is a plain input/output error.
-    errno = 0;
-    if (std::fflush(stream()) != 0 || std::ferror(stream()) != 0) {
-        fail(errno != 0 ? errno : EIO);
-    }
-    if (temporary_.path().empty()) {
-        close_stream();
-        return;
-    }
-    if (_commit(_fileno(stream())) != 0) {
-        fail(errno);
-    }
-    close_stream();
+namespace file_system {
 
-    // The target was a regular file, or nothing, when the run began; should
-    // something else stand there now, it is not replaced.
-    const fs::file_status status = fs::status(target_);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        throw std::runtime_error("replaced by a file that is not a regular file while the "
-                                 "program ran; left as it is");
-    }
-    const interrupts_held held;
-    if (MoveFileExW(temporary_.path().c_str(), target_.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        fail_with_last_error();
-    }
-    temporary_.release();
-}
-
-void replacement_file::close_stream()
+void sync_to_disk(std::FILE* stream)
 {
-    if (std::fclose(stream_.release()) != 0) {
+    if (_commit(_fileno(stream)) != 0) {
         fail(errno);
     }
 }
+
+bool regular_or_absent(const fs::path& file)
+{
+    const fs::file_status status = fs::status(file);
+    return !fs::exists(status) || fs::is_regular_file(status);
+}
+
+// MoveFileEx, where rename would refuse to replace an existing file.
+void rename_over(const fs::path& from, const fs::path& to)
+{
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
+        0) {
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+    }
+}
+
+void remove_quietly(const fs::path& file)
+{
+    (void)_wunlink(file.c_str());
+}
+
+} // namespace file_system
 
 } // namespace common
