@@ -27,6 +27,28 @@ namespace {
 
 using file_system::fail;
 
+// A file system query's error, thrown as the others are, so that what() is
+// the reason alone.
+void fail_on(const std::error_code& error)
+{
+    if (error) {
+        throw std::system_error(error);
+    }
+}
+
+// What there is by the name `file`, symbolic links followed or not; the
+// type not_found if nothing.
+fs::file_status status_of(const fs::path& file, bool follow_links)
+{
+    std::error_code error;
+    const fs::file_status status =
+        follow_links ? fs::status(file, error) : fs::symlink_status(file, error);
+    if (status.type() != fs::file_type::not_found) {
+        fail_on(error);
+    }
+    return status;
+}
+
 // As many links as a path lookup follows before giving up.
 constexpr int most_links = 40;
 
@@ -35,10 +57,12 @@ constexpr int most_links = 40;
 fs::path link_target(fs::path name)
 {
     for (int links = 0; links <= most_links; ++links) {
-        if (!fs::is_symlink(fs::symlink_status(name))) {
+        if (!fs::is_symlink(status_of(name, false))) {
             return name;
         }
-        const fs::path target = fs::read_symlink(name);
+        std::error_code error;
+        const fs::path target = fs::read_symlink(name, error);
+        fail_on(error);
         name = target.is_absolute() ? target : name.parent_path() / target;
     }
     fail(ELOOP);
@@ -96,7 +120,7 @@ int create_temporary(const fs::path& target, fs::path& created)
 
 replacement_file::replacement_file(const fs::path& name) : target_(link_target(name))
 {
-    const fs::file_status status = fs::status(target_);
+    const fs::file_status status = status_of(target_, true);
     const bool exists = fs::exists(status);
     if (fs::is_directory(status)) {
         fail(EISDIR);
@@ -138,7 +162,7 @@ void sync_to_disk(std::FILE* stream)
 
 bool regular_or_absent(const fs::path& file)
 {
-    const fs::file_status status = fs::status(file);
+    const fs::file_status status = status_of(file, true);
     return !fs::exists(status) || fs::is_regular_file(status);
 }
 
