@@ -36,7 +36,7 @@ std::vector<double> guard_arguments()
     add_neighbours(arguments, 0x1p-28, ulps);
     add_neighbours(arguments, 1.0, ulps);
     add_neighbours(arguments, 22.0, ulps);
-    add_neighbours(arguments, 0.34657359027997264, ulps);
+    add_neighbours(arguments, half_ln_2, ulps);
     const auto first_above_expm1_form = static_cast<std::uint64_t>(cosh_expm1_last_high + 1U)
                                         << 32U;
     add_neighbours(arguments, std::bit_cast<double>(first_above_expm1_form), ulps);

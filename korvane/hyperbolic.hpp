@@ -44,13 +44,16 @@ constexpr std::uint32_t high_word(double x)
     return static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(x) >> 32U);
 }
 
+// ln 2 / 2 rounded to double, where cosh changes form.
+inline constexpr double half_ln_2 = 0.34657359027997264;
+
 // The branches, as high words. A negative x or NaN has a high word above
 // that of 22, so one range test sends them to the library.
 inline constexpr std::uint32_t smallest_composed_high = high_word(0x1p-28);
 inline constexpr std::uint32_t sinh_unit_high = high_word(1.0);
 // Every double whose high word is that of ln 2 / 2 takes the expm1 form,
 // those just above ln 2 / 2 included.
-inline constexpr std::uint32_t cosh_expm1_last_high = high_word(0.34657359027997264);
+inline constexpr std::uint32_t cosh_expm1_last_high = high_word(half_ln_2);
 inline constexpr std::uint32_t composed_limit_high = high_word(22.0);
 
 inline hyperbolic_pair library_sinh_cosh(double x)

@@ -16,7 +16,6 @@ using korvane::hyperbolic_functions;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double half_ln2 = 0.34657359027997264;
 
 std::uint64_t bits(double x)
 {
@@ -99,7 +98,7 @@ constexpr argument_set argument_sets[] = {
     {"BelowHalfLn2",
      [] {
          std::vector<double> a;
-         add_logarithmic(a, 0x1p-28, half_ln2, 400'000);
+         add_logarithmic(a, 0x1p-28, korvane::half_ln_2, 400'000);
          return a;
      }},
     {"HighWordsAroundHalfLn2",
@@ -107,7 +106,7 @@ constexpr argument_set argument_sets[] = {
          std::vector<double> a;
          add_high_words(a, korvane::cosh_expm1_last_high - 4, korvane::cosh_expm1_last_high + 4,
                         20'000);
-         add_neighbours(a, half_ln2, 1000);
+         add_neighbours(a, korvane::half_ln_2, 1000);
          return a;
      }},
     {"AroundOne",
