@@ -13,19 +13,7 @@ std::string reference_table(const std::string& name)
     if (!std::filesystem::is_regular_file(file)) {
         throw std::runtime_error("no reference table " + file.string());
     }
-    std::string table = read_file(file);
-#ifdef _WIN32
-    std::string text;
-    for (const char c : table) {
-        if (c == '\n') {
-            text += '\r';
-        }
-        text += c;
-    }
-    return text;
-#else
-    return table;
-#endif
+    return read_file(file);
 }
 
 } // namespace test_support

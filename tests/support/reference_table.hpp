@@ -8,9 +8,7 @@
 
 namespace test_support {
 
-// The whole committed reference table `name` ("data2.xlsx" or "data.txt"),
-// with the line ends that a file written in text mode has on this platform:
-// "\n", or "\r\n" on Windows.
+// The whole committed reference table `name` ("data2.xlsx" or "data.txt").
 std::string reference_table(const std::string& name);
 
 } // namespace test_support

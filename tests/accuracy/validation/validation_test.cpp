@@ -24,8 +24,7 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 accuracy::table reference_korvane_table()
 {
     const test_support::scratch_directory directory;
-    std::ofstream(directory.path() / "data2.xlsx", std::ios::binary)
-        << test_support::reference_table("data2.xlsx");
+    std::ofstream(directory.path() / "data2.xlsx") << test_support::reference_table("data2.xlsx");
     return accuracy::read_table(directory.path() / "data2.xlsx", '\t', 21, 3);
 }
 
