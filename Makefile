@@ -12,7 +12,7 @@ INSTALL_CHECK_TOOLS := groff:groff-base lintian:lintian
 FRESH_TOOLS := debootstrap:debootstrap
 PLATFORM_TOOLS := aarch64-linux-gnu-g++:g++-aarch64-linux-gnu s390x-linux-gnu-g++:g++-s390x-linux-gnu \
 	qemu-aarch64-static:qemu-user-static g++-12-multilib \
-	x86_64-w64-mingw32-g++-win32:g++-mingw-w64-x86-64-win32 wine:wine wine64
+	x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine wine64
 ENSURE := @scripts/ensure-tools
 PROGRAMS := build/programs/bin
 

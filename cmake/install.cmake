@@ -10,28 +10,28 @@ install(TARGETS korvane miretta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Debian installs manual pages and the changelog compressed with gzip at its
 # highest level, with no file name or time stamp in the header (-n) so that
-# every build packs the same bytes. They are compressed when the project is
-# configured, so that any build can be installed.
+# every build packs the same bytes. They are compressed when they are
+# installed or packaged (cpack installs too), not by every configure.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-function(compact_stars_gzip file)
-  execute_process(COMMAND ${GZIP_PROGRAM} -9nkf ${file} COMMAND_ERROR_IS_FATAL ANY)
+function(compact_stars_install_compressed file destination)
+  install(CODE "execute_process(COMMAND \"${GZIP_PROGRAM}\" -9nkf \"${file}\"
+                                COMMAND_ERROR_IS_FATAL ANY)")
+  install(FILES ${file}.gz DESTINATION ${destination})
 endfunction()
 
 # The manual pages carry the package's name and version.
 foreach(program korvane miretta)
   configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1.in ${CMAKE_BINARY_DIR}/man/${program}.1
                  @ONLY)
-  compact_stars_gzip(${CMAKE_BINARY_DIR}/man/${program}.1)
-  install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  compact_stars_install_compressed(${CMAKE_BINARY_DIR}/man/${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
 # The licence in Debian's machine-readable copyright format, and the
 # changelog, where Debian looks for them.
 set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PACKAGE_NAME})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${PACKAGE_DOC_DIR})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/doc/changelog COPYONLY)
-compact_stars_gzip(${CMAKE_BINARY_DIR}/doc/changelog)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
-        DESTINATION ${PACKAGE_DOC_DIR})
+compact_stars_install_compressed(${CMAKE_BINARY_DIR}/doc/changelog ${PACKAGE_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})

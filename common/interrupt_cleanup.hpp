@@ -36,4 +36,12 @@ void remove_on_interrupt(const std::filesystem::path& file);
 // file system alone.
 void keep_on_interrupt();
 
+#ifdef _WIN32
+// The console's control handler that remove_on_interrupt installs, in the
+// types of its signature (BOOL WINAPI (DWORD)): removes the registered file
+// and returns 0 (FALSE), so that the default handler ends the process.
+// Declared for the tests, which call it as the console would.
+int __stdcall on_console_interrupt(unsigned long event);
+#endif
+
 } // namespace common

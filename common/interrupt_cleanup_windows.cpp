@@ -27,9 +27,9 @@ std::wstring registered_path;
 bool registered = false;
 bool handler_installed = false;
 
-// Removes the registered file; FALSE passes the event on to the default
-// handler, which ends the process as it would have anyway.
-BOOL WINAPI remove_and_end(DWORD /*event*/)
+} // namespace
+
+BOOL WINAPI on_console_interrupt(DWORD /*event*/)
 {
     const interrupts_held held;
     if (registered) {
@@ -38,8 +38,6 @@ BOOL WINAPI remove_and_end(DWORD /*event*/)
     }
     return FALSE;
 }
-
-} // namespace
 
 interrupts_held::interrupts_held()
 {
@@ -55,7 +53,7 @@ void remove_on_interrupt(const std::filesystem::path& file)
 {
     const interrupts_held held;
     if (!handler_installed) {
-        if (SetConsoleCtrlHandler(remove_and_end, TRUE) == 0) {
+        if (SetConsoleCtrlHandler(on_console_interrupt, TRUE) == 0) {
             throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
                                     "cannot watch for interrupts");
         }

@@ -15,6 +15,56 @@ void file_system::fail(int error_number)
 }
 
 using file_system::fail;
+using file_system::file_type;
+
+namespace {
+
+// As many links as Linux follows in one path lookup before ELOOP.
+constexpr int most_links = 40;
+
+// The file that opening `name` for writing would reach: symbolic links
+// followed one by one, a relative link read from the link's own directory.
+std::filesystem::path link_target(std::filesystem::path name)
+{
+    for (int links = 0; links <= most_links; ++links) {
+        if (file_system::status_of(name).type != file_type::symbolic_link) {
+            return name;
+        }
+        const std::filesystem::path target = file_system::link_contents(name);
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    fail(ELOOP);
+}
+
+} // namespace
+
+replacement_file::replacement_file(const std::filesystem::path& name) : target_(link_target(name))
+{
+    file_system::fail_writes_past_size_limit();
+
+    const file_system::file_status status = file_system::status_of(target_);
+    if (status.type == file_type::directory) {
+        fail(EISDIR);
+    }
+    if (status.type != file_type::absent && status.type != file_type::regular) {
+        stream_.reset(file_system::open_in_place(target_));
+        return;
+    }
+    // Renaming needs no permission on the file itself; ask for it anyway, so
+    // that a table made read-only stays protected, as it is from opening it.
+    if (status.type == file_type::regular) {
+        file_system::check_writable(target_);
+    }
+
+    file_system::created_file created{};
+    {
+        const interrupts_held held;
+        created = file_system::create_beside(target_);
+        temporary_.take(created.name);
+    }
+    stream_.reset(file_system::stream_of(created.descriptor));
+    file_system::carry_mode(stream(), status);
+}
 
 replacement_file::temporary_name::~temporary_name()
 {
@@ -54,7 +104,8 @@ void replacement_file::commit()
 
     // The target was a regular file, or nothing, when the run began; should
     // something else stand there now (a device), it is not renamed over.
-    if (!file_system::regular_or_absent(target_)) {
+    const file_type now = file_system::status_of(target_).type;
+    if (now != file_type::absent && now != file_type::regular) {
         throw std::runtime_error("replaced by a file that is not a regular file while the "
                                  "program ran; left as it is");
     }

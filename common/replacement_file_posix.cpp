@@ -1,67 +1,39 @@
-#include "common/replacement_file.hpp"
+// The replacement's system calls on POSIX systems: lstat, readlink, access,
+// mkstemp, fchmod, fsync and rename.
 
 #include "common/file_system_calls.hpp"
-#include "common/interrupt_cleanup.hpp"
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
-namespace common {
+namespace common::file_system {
 
 namespace {
-
-using file_system::fail;
-
-// As many links as the kernel follows in one path lookup before ELOOP.
-constexpr int most_links = 40;
 
 [[noreturn]] void fail_with_errno()
 {
     fail(errno);
 }
 
-// What lstat says of `file`; false if there is nothing by that name.
-bool status_of(const std::filesystem::path& file, struct stat& status)
+file_type type_of(mode_t mode)
 {
-    if (lstat(file.c_str(), &status) == 0) {
-        return true;
+    if (S_ISREG(mode)) {
+        return file_type::regular;
     }
-    if (errno != ENOENT) {
-        fail_with_errno();
+    if (S_ISDIR(mode)) {
+        return file_type::directory;
     }
-    return false;
-}
-
-// The file that opening `name` for writing would reach: symbolic links
-// followed one by one, a relative link read from the link's own directory.
-std::filesystem::path link_target(std::filesystem::path name)
-{
-    for (int links = 0; links <= most_links; ++links) {
-        struct stat status {};
-        if (!status_of(name, status) || !S_ISLNK(status.st_mode)) {
-            return name;
-        }
-        std::array<char, PATH_MAX> text{};
-        const ssize_t length = readlink(name.c_str(), text.data(), text.size());
-        if (length < 0) {
-            fail_with_errno();
-        }
-        if (static_cast<std::size_t>(length) == text.size()) {
-            fail(ENAMETOOLONG);
-        }
-        const std::filesystem::path target(
-            std::string(text.data(), static_cast<std::size_t>(length)));
-        name = target.is_absolute() ? target : name.parent_path() / target;
+    if (S_ISLNK(mode)) {
+        return file_type::symbolic_link;
     }
-    fail(ELOOP);
+    return file_type::other;
 }
 
 mode_t creation_mode()
@@ -82,64 +54,88 @@ std::string temporary_pattern(const std::filesystem::path& target)
 
 } // namespace
 
-replacement_file::replacement_file(const std::filesystem::path& name) : target_(link_target(name))
+file_status status_of(const std::filesystem::path& file)
 {
-    (void)std::signal(SIGXFSZ, SIG_IGN);
-
     struct stat status {};
-    const bool exists = status_of(target_, status);
-    if (exists && S_ISDIR(status.st_mode)) {
-        fail(EISDIR);
-    }
-    if (exists && !S_ISREG(status.st_mode)) {
-        stream_.reset(std::fopen(target_.c_str(), "w"));
-        if (!stream_) {
+    if (lstat(file.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
             fail_with_errno();
         }
-        return;
+        return {};
     }
-    // Renaming needs no permission on the file itself; ask for it anyway, so
-    // that a table made read-only stays protected, as it is from fopen.
-    if (exists && access(target_.c_str(), W_OK) != 0) {
+    return {type_of(status.st_mode), static_cast<unsigned>(status.st_mode & 07777U)};
+}
+
+std::filesystem::path link_contents(const std::filesystem::path& link)
+{
+    std::array<char, PATH_MAX> text{};
+    const ssize_t length = readlink(link.c_str(), text.data(), text.size());
+    if (length < 0) {
         fail_with_errno();
     }
-    const mode_t mode = exists ? static_cast<mode_t>(status.st_mode & 07777U) : creation_mode();
+    if (static_cast<std::size_t>(length) == text.size()) {
+        fail(ENAMETOOLONG);
+    }
+    return std::string(text.data(), static_cast<std::size_t>(length));
+}
 
-    std::string pattern = temporary_pattern(target_);
-    int descriptor = -1;
-    {
-        const interrupts_held held;
-        descriptor = mkstemp(pattern.data());
-        if (descriptor < 0) {
-            throw std::system_error(errno, std::generic_category(),
-                                    "cannot create a temporary file in its directory");
-        }
-        temporary_.take(pattern);
-    }
-    stream_.reset(fdopen(descriptor, "w"));
-    if (!stream_) {
-        const int error_number = errno;
-        (void)close(descriptor);
-        fail(error_number);
-    }
-    if (fchmod(descriptor, mode) != 0) {
+void check_writable(const std::filesystem::path& file)
+{
+    if (access(file.c_str(), W_OK) != 0) {
         fail_with_errno();
     }
 }
 
-namespace file_system {
+std::FILE* open_in_place(const std::filesystem::path& file)
+{
+    std::FILE* stream = std::fopen(file.c_str(), "w");
+    if (stream == nullptr) {
+        fail_with_errno();
+    }
+    return stream;
+}
+
+created_file create_beside(const std::filesystem::path& target)
+{
+    std::string pattern = temporary_pattern(target);
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot create a temporary file in its directory");
+    }
+    return {descriptor, pattern};
+}
+
+std::FILE* stream_of(int descriptor)
+{
+    std::FILE* stream = fdopen(descriptor, "w");
+    if (stream == nullptr) {
+        const int error_number = errno;
+        (void)close(descriptor);
+        fail(error_number);
+    }
+    return stream;
+}
+
+void carry_mode(std::FILE* stream, const file_status& target)
+{
+    const mode_t mode =
+        target.type == file_type::absent ? creation_mode() : static_cast<mode_t>(target.mode);
+    if (fchmod(fileno(stream), mode) != 0) {
+        fail_with_errno();
+    }
+}
+
+void fail_writes_past_size_limit()
+{
+    (void)std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void sync_to_disk(std::FILE* stream)
 {
     if (fsync(fileno(stream)) != 0) {
         fail_with_errno();
     }
-}
-
-bool regular_or_absent(const std::filesystem::path& file)
-{
-    struct stat status {};
-    return !status_of(file, status) || S_ISREG(status.st_mode);
 }
 
 void rename_over(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -154,6 +150,4 @@ void remove_quietly(const std::filesystem::path& file)
     (void)unlink(file.c_str());
 }
 
-} // namespace file_system
-
-} // namespace common
+} // namespace common::file_system

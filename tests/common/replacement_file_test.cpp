@@ -1,215 +1,178 @@
+// The replacement of a table on every system, Windows included: what a
+// directory holds before and after, file modes left out (Windows keeps none
+// to compare; the POSIX modes are tested beside this file). The table is
+// written in text mode, so its lines end as the system's do.
+
 #include "common/replacement_file.hpp"
 
 #include "support/directory_snapshot.hpp"
+#include "support/file_contents.hpp"
 #include "support/scratch_directory.hpp"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
+
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::directory_entry;
-using test_support::directory_snapshot;
+
+#ifdef _WIN32
+constexpr const char* line_end = "\r\n";
+#else
+constexpr const char* line_end = "\n";
+#endif
+
+// Each entry of a directory: its type and content, by name.
+using directory_contents = std::map<std::string, std::string>;
 
 class ReplacementFile : public testing::Test {
   protected:
-    fs::path in_scratch(const std::string& name) const { return scratch_.path() / name; }
-    directory_snapshot contents() const { return test_support::snapshot(scratch_.path()); }
+    fs::path table() const { return scratch_.path() / "table"; }
 
-    // An earlier file `name` with `content` and `mode`.
-    void write_earlier(const std::string& name, const std::string& content, fs::perms mode) const
+    directory_contents contents() const
     {
-        std::ofstream(in_scratch(name)) << content;
-        fs::permissions(in_scratch(name), mode);
+        directory_contents entries;
+        for (const auto& [name, entry] : test_support::snapshot(scratch_.path())) {
+            entries[name] = entry.type + ": " + entry.content;
+        }
+        return entries;
     }
+
+    // The names in the directory. While the program writes the temporary
+    // file, Windows lets no other open read it.
+    std::set<std::string> names() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(scratch_.path())) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    }
+
+    void write_earlier() const { std::ofstream(table(), std::ios::binary) << "earlier\n"; }
 
   private:
     test_support::scratch_directory scratch_;
 };
 
-void write(const common::replacement_file& file, const std::string& text)
+void write_and_flush(const common::replacement_file& file, const std::string& text)
 {
     ASSERT_GE(std::fputs(text.c_str(), file.stream()), 0);
-}
-
-TEST_F(ReplacementFile, WritesBesideTheTargetAndRenamesOnCommit)
-{
-    write_earlier("table", "earlier\n", fs::perms(0604));
-    common::replacement_file file(in_scratch("table"));
-    write(file, "new\n");
     ASSERT_EQ(std::fflush(file.stream()), 0);
-
-    // Until the commit the earlier file stands, and the new one is a hidden
-    // file beside it, already with the earlier file's mode.
-    directory_snapshot during = contents();
-    ASSERT_EQ(during.size(), 2U);
-    EXPECT_EQ(during["table"], (directory_entry{"file", 0604, "earlier\n"}));
-    const auto temporary = during.begin()->first; // a dot sorts before the letters
-    EXPECT_TRUE(temporary.starts_with(".table.")) << temporary;
-    EXPECT_EQ(during[temporary], (directory_entry{"file", 0604, "new\n"}));
-
-    file.commit();
-    EXPECT_EQ(contents(), (directory_snapshot{{"table", directory_entry{"file", 0604, "new\n"}}}));
 }
 
-TEST_F(ReplacementFile, NewFileTakesTheUmask)
+TEST_F(ReplacementFile, WritesBesideTheTableAndReplacesItOnCommit)
 {
-    const mode_t previous = umask(027);
-    {
-        common::replacement_file file(in_scratch("table"));
-        write(file, "new\n");
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "an earlier table" : "no earlier table");
+        fs::remove(table());
+        if (earlier) {
+            write_earlier();
+        }
+        const std::set<std::string> before = names();
+        common::replacement_file file(table());
+        write_and_flush(file, "new\n");
+
+        // Until the commit the earlier table stands, and the new one is one
+        // hidden file beside it.
+        std::set<std::string> during = names();
+        const auto temporary = std::ranges::find_if(
+            during, [](const std::string& name) { return name.starts_with(".table."); });
+        ASSERT_NE(temporary, during.end());
+        during.erase(temporary);
+        EXPECT_EQ(during, before);
+        if (earlier) {
+            EXPECT_EQ(test_support::read_file(table()), "earlier\n");
+        }
+
         file.commit();
+        EXPECT_EQ(contents(), (directory_contents{{"table", std::string("file: new") + line_end}}));
     }
-    umask(previous);
-    EXPECT_EQ(contents(), (directory_snapshot{{"table", directory_entry{"file", 0640, "new\n"}}}));
 }
 
 TEST_F(ReplacementFile, WithoutCommitNothingChanges)
 {
     for (const bool earlier : {true, false}) {
-        SCOPED_TRACE(earlier ? "an earlier file" : "no earlier file");
-        fs::remove(in_scratch("table"));
+        SCOPED_TRACE(earlier ? "an earlier table" : "no earlier table");
+        fs::remove(table());
         if (earlier) {
-            write_earlier("table", "earlier\n", fs::perms(0644));
+            write_earlier();
         }
-        const directory_snapshot before = contents();
+        const directory_contents before = contents();
         {
-            common::replacement_file file(in_scratch("table"));
-            write(file, "new\n");
+            common::replacement_file file(table());
+            write_and_flush(file, "new\n");
         }
         EXPECT_EQ(contents(), before);
     }
 }
 
-TEST_F(ReplacementFile, LinkStaysAndItsTargetIsReplacedFromBesideIt)
+TEST_F(ReplacementFile, FailedWriteLeavesTheEarlierTableAndNoTemporaryFile)
 {
-    fs::create_directory(in_scratch("elsewhere"));
-    fs::permissions(in_scratch("elsewhere"), fs::perms(0755));
-    write_earlier("elsewhere/table", "earlier\n", fs::perms(0640));
-    fs::create_symlink("elsewhere/table", in_scratch("link"));
-
-    common::replacement_file file(in_scratch("link"));
-    write(file, "new\n");
-    ASSERT_EQ(std::fflush(file.stream()), 0);
-    int beside_the_target = 0;
-    for (const auto& entry : fs::directory_iterator(in_scratch("elsewhere"))) {
-        beside_the_target += entry.path().filename().string().starts_with(".table.") ? 1 : 0;
-    }
-    EXPECT_EQ(beside_the_target, 1);
-
-    file.commit();
-    EXPECT_EQ(contents(),
-              (directory_snapshot{{"link", directory_entry{"link", 0777, "elsewhere/table"}},
-                                  {"elsewhere", directory_entry{"directory", 0755, ""}},
-                                  {"elsewhere/table", directory_entry{"file", 0640, "new\n"}}}));
-}
-
-TEST(ReplacementFileRefusal, LeavesWhatCannotBeReplaced)
-{
-    struct refusal {
-        const char* name;
-        void (*prepare)(const fs::path& target);
-        const char* reason;
-    };
-    for (const refusal& refusal : {
-             refusal{"a directory", [](const fs::path& target) { fs::create_directory(target); },
-                     "Is a directory"},
-             refusal{"a link to itself",
-                     [](const fs::path& target) { fs::create_symlink(target.filename(), target); },
-                     "Too many levels of symbolic links"},
-             refusal{"a link into a missing directory",
-                     [](const fs::path& target) { fs::create_symlink("missing/table", target); },
-                     "cannot create a temporary file in its directory: No such file or directory"},
-         }) {
-        SCOPED_TRACE(refusal.name);
-        const test_support::scratch_directory directory;
-        const fs::path target = directory.path() / "table";
-        refusal.prepare(target);
-        const directory_snapshot before = test_support::snapshot(directory.path());
-        try {
-            const common::replacement_file file(target);
-            ADD_FAILURE() << "no refusal";
-        } catch (const std::exception& failure) {
-            EXPECT_STREQ(failure.what(), refusal.reason);
-        }
-        EXPECT_EQ(test_support::snapshot(directory.path()), before);
-    }
-}
-
-TEST_F(ReplacementFile, NeverRenamesOverWhatIsNoLongerARegularFile)
-{
-    write_earlier("table", "earlier\n", fs::perms(0644));
+    write_earlier();
+    const directory_contents before = contents();
     {
-        common::replacement_file file(in_scratch("table"));
-        write(file, "new\n");
-        fs::remove(in_scratch("table"));
-        ASSERT_EQ(mkfifo(in_scratch("table").c_str(), 0600), 0);
-        fs::permissions(in_scratch("table"), fs::perms(0600));
+        common::replacement_file file(table());
+        ASSERT_GE(std::fputs("new\n", file.stream()), 0);
+        // The file's descriptor closed under the stream: writing out the
+        // buffered line fails, as it would on a full disk.
+#ifdef _WIN32
+        ASSERT_EQ(_close(_fileno(file.stream())), 0);
+#else
+        ASSERT_EQ(close(fileno(file.stream())), 0);
+#endif
         EXPECT_THROW(file.commit(), std::runtime_error);
     }
-    EXPECT_EQ(contents(), (directory_snapshot{{"table", directory_entry{"fifo", 0600, ""}}}));
-}
-
-// What ended a child process: the signal, or 0 for an exit.
-int ending_signal(pid_t child)
-{
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-}
-
-class Interrupted : public ReplacementFile, public testing::WithParamInterface<int> {};
-
-TEST_P(Interrupted, RemovesTheTemporaryFileAndEndsByTheSignal)
-{
-    write_earlier("table", "earlier\n", fs::perms(0644));
-    const directory_snapshot before = contents();
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            common::replacement_file file(in_scratch("table"));
-            (void)std::fputs("new\n", file.stream());
-            (void)std::fflush(file.stream());
-            (void)raise(GetParam());
-        } catch (...) {
-        }
-        _exit(0);
-    }
-    EXPECT_EQ(ending_signal(child), GetParam());
     EXPECT_EQ(contents(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const auto& case_info) {
-                             return std::string(sigabbrev_np(case_info.param));
-                         });
-
-TEST_F(ReplacementFile, SignalIgnoredAtTheStartStaysIgnored)
+TEST_F(ReplacementFile, RefusesADirectoryAndLeavesIt)
 {
-    // As under nohup: the hang-up must not end the run.
-    const pid_t child = fork();
-    if (child == 0) {
-        (void)signal(SIGHUP, SIG_IGN);
-        try {
-            common::replacement_file file(in_scratch("table"));
-            (void)std::fputs("new\n", file.stream());
-            (void)raise(SIGHUP);
-            file.commit();
-        } catch (...) {
-            _exit(1);
-        }
-        _exit(0);
+    fs::create_directory(table());
+    std::ofstream(table() / "kept", std::ios::binary) << "kept\n";
+    const directory_contents before = contents();
+    try {
+        const common::replacement_file file(table());
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::exception& failure) {
+        EXPECT_STREQ(failure.what(), "Is a directory");
     }
-    EXPECT_EQ(ending_signal(child), 0);
-    EXPECT_EQ(contents(), (directory_snapshot{{"table", directory_entry{"file", 0644, "new\n"}}}));
+    EXPECT_EQ(contents(), before);
+}
+
+TEST_F(ReplacementFile, RefusesAReadOnlyTableAndLeavesIt)
+{
+#ifndef _WIN32
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may write a read-only file; the end-to-end tests run the "
+                        "programs as an ordinary user for this";
+    }
+#endif
+    write_earlier();
+    fs::permissions(table(), fs::perms::owner_read);
+    const directory_contents before = contents();
+    try {
+        const common::replacement_file file(table());
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::exception& failure) {
+        EXPECT_STREQ(failure.what(), "Permission denied");
+    }
+    EXPECT_EQ(contents(), before);
+    // Windows deletes no read-only file, the scratch directory's included.
+    fs::permissions(table(), fs::perms::owner_all);
 }
 
 } // namespace

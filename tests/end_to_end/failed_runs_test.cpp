@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/mount.h>
 #include <thread>
@@ -104,7 +105,15 @@ class UnwritableTable
 TEST_P(UnwritableTable, FailsWithOneLineAndLeavesTheDirectoryAsItWas)
 {
     const auto& [program, unwritable] = GetParam();
-    const test_support::scratch_directory directory;
+    auto parent = std::optional(std::filesystem::temp_directory_path());
+    if (unwritable.options.as_ordinary_user) {
+        parent = test_support::place_for_ordinary_user();
+        if (!parent) {
+            GTEST_SKIP() << "neither " << fs::temp_directory_path()
+                         << " nor /tmp lets the ordinary user through";
+        }
+    }
+    const test_support::scratch_directory directory(*parent);
     unwritable.prepare(directory.path(), directory.path() / program.table);
     const auto before = test_support::snapshot(directory.path());
 

@@ -5,6 +5,7 @@
 #include "korvane/model.hpp"
 #include "korvane/sweep.hpp"
 #include "korvane/table_comparison.hpp"
+#include "support/file_contents.hpp"
 #include "support/program_run.hpp"
 #include "support/programs.hpp"
 #include "support/reference_table.hpp"

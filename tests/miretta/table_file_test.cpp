@@ -2,6 +2,7 @@
 // for byte the committed reference, with the mass maximum where the physics
 // of the 100 m step puts it.
 
+#include "support/file_contents.hpp"
 #include "support/program_run.hpp"
 #include "support/programs.hpp"
 #include "support/reference_table.hpp"

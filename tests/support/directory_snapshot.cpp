@@ -1,6 +1,6 @@
 #include "support/directory_snapshot.hpp"
 
-#include "support/program_run.hpp"
+#include "support/file_contents.hpp"
 
 #include <iomanip>
 

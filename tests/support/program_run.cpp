@@ -1,13 +1,15 @@
 #include "support/program_run.hpp"
 
+#include "support/file_contents.hpp"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <grp.h>
-#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,6 +34,21 @@ bool is_root()
     return geteuid() == 0;
 }
 
+// True if every directory on the way to `directory`, itself included, lets
+// others through: the ordinary user is neither their owner nor in their group.
+bool others_can_reach(const std::filesystem::path& directory)
+{
+    std::filesystem::path on_the_way;
+    for (const auto& part : std::filesystem::weakly_canonical(directory)) {
+        on_the_way /= part;
+        struct stat status {};
+        if (stat(on_the_way.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int open_for_capture(const std::filesystem::path& file)
 {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -41,14 +58,21 @@ int open_for_capture(const std::filesystem::path& file)
     return descriptor;
 }
 
-std::filesystem::path make_capture_directory()
+std::filesystem::path make_capture_directory(const std::filesystem::path& parent)
 {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "compact-stars-run-XXXXXX").string();
+    std::string pattern = (parent / "compact-stars-run-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a directory for the captured output");
     }
     return pattern;
+}
+
+// Ends a child that cannot become the program, with the reason on its
+// standard error, so that a test shows why instead of a bare 127.
+[[noreturn]] void give_up(int err, const char* what)
+{
+    (void)dprintf(err, "test_support: cannot %s: %s\n", what, std::strerror(errno));
+    _exit(127);
 }
 
 // Everything the child does between fork and exec; it never returns.
@@ -57,7 +81,7 @@ std::filesystem::path make_capture_directory()
                                  int out, int err)
 {
     if (chdir(directory.c_str()) != 0) {
-        _exit(127);
+        give_up(err, "enter the program's directory");
     }
     for (const std::string& entry : options.environment) {
         putenv(const_cast<char*>(entry.c_str()));
@@ -74,12 +98,12 @@ std::filesystem::path make_capture_directory()
     if (options.file_size_limit) {
         const rlimit limit{*options.file_size_limit, *options.file_size_limit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            _exit(127);
+            give_up(err, "set the file-size limit");
         }
     }
     if (options.as_ordinary_user && is_root() &&
         (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
-        _exit(127);
+        give_up(err, "become the ordinary user");
     }
     const int no_input = open("/dev/null", O_RDONLY);
     dup2(no_input, STDIN_FILENO);
@@ -97,17 +121,23 @@ std::filesystem::path make_capture_directory()
     }
     argv.push_back(nullptr);
     execv(argv.front(), argv.data());
-    _exit(127);
+    give_up(STDERR_FILENO, "start the program");
 }
 
 } // namespace
 
 started_program::started_program(const std::filesystem::path& executable,
                                  const std::filesystem::path& directory, const run_options& options)
-    : capture_(make_capture_directory())
 {
+    const bool as_ordinary_user = options.as_ordinary_user && is_root();
+    const auto parent =
+        as_ordinary_user ? place_for_ordinary_user() : std::filesystem::temp_directory_path();
+    if (!parent) {
+        throw std::runtime_error("no directory that the ordinary user can reach");
+    }
+    capture_ = make_capture_directory(*parent);
     std::filesystem::path program = executable;
-    if (options.as_ordinary_user && is_root()) {
+    if (as_ordinary_user) {
         // The capture directory, opened to everyone, holds a copy of the
         // program: the build tree may lie below a directory that only root
         // may enter (/root in a fresh machine's chroot).
@@ -162,6 +192,18 @@ program_run started_program::wait()
     return {exit_status, read_file(capture_ / "stdout"), read_file(capture_ / "stderr")};
 }
 
+std::optional<std::filesystem::path> place_for_ordinary_user()
+{
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    if (!is_root() || others_can_reach(temporary)) {
+        return temporary;
+    }
+    if (others_can_reach("/tmp")) {
+        return "/tmp";
+    }
+    return std::nullopt;
+}
+
 void hand_to_ordinary_user(const std::filesystem::path& file)
 {
     if (is_root() && chown(file.c_str(), nobody, nobody) != 0) {
@@ -174,22 +216,6 @@ program_run run_program(const std::filesystem::path& executable,
 {
     started_program program(executable, directory, options);
     return program.wait();
-}
-
-std::string read_file(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> read_lines(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 } // namespace test_support

@@ -25,7 +25,8 @@ struct run_options {
     std::optional<rlim_t> file_size_limit{}; // bytes, as ulimit -f sets it in KiB
     std::optional<mode_t> umask{};
     // As root, run as the unprivileged user nobody (65534), so that file
-    // permissions bind; the executable is copied where that user can reach it.
+    // permissions bind; the executable is copied where that user can reach
+    // it, and the program's directory must lie in place_for_ordinary_user().
     bool as_ordinary_user = false;
     // Where standard output goes instead of being captured (a device).
     std::optional<std::filesystem::path> standard_output{};
@@ -52,6 +53,12 @@ class started_program {
     pid_t child_ = -1;
 };
 
+// A directory in which the user that `as_ordinary_user` runs a program as
+// can reach what root creates: the system's temporary directory, or /tmp
+// where that is private to root (as libpam-tmpdir makes it). Nothing where
+// neither will do; a test then skips. Not root: the temporary directory.
+std::optional<std::filesystem::path> place_for_ordinary_user();
+
 // Makes `file` belong to the user that `as_ordinary_user` runs a program as,
 // when the test runs as root; otherwise it is the test's own already.
 void hand_to_ordinary_user(const std::filesystem::path& file);
@@ -59,11 +66,5 @@ void hand_to_ordinary_user(const std::filesystem::path& file);
 // Runs a program to its end.
 program_run run_program(const std::filesystem::path& executable,
                         const std::filesystem::path& directory, const run_options& options = {});
-
-// The whole content of a file, byte for byte.
-std::string read_file(const std::filesystem::path& file);
-
-// The lines of a text file, without their "\n".
-std::vector<std::string> read_lines(const std::filesystem::path& file);
 
 } // namespace test_support

@@ -1,6 +1,6 @@
 #include "support/reference_table.hpp"
 
-#include "support/program_run.hpp"
+#include "support/file_contents.hpp"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,29 +1,40 @@
 #include "support/scratch_directory.hpp"
 
+#include <random>
 #include <stdexcept>
-#include <stdlib.h>
 #include <string>
 #include <system_error>
 
 namespace test_support {
 
-scratch_directory::scratch_directory()
+namespace fs = std::filesystem;
+
+scratch_directory::scratch_directory(const fs::path& parent)
 {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "compact-stars-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a scratch directory");
+    // A random name, created only if nothing has it yet: no two tests, and
+    // nothing else in the directory, can share it.
+    std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = parent / ("compact-stars-" + std::to_string(random()));
+        std::error_code error;
+        if (fs::create_directory(candidate, error)) {
+            fs::permissions(candidate, fs::perms::owner_all);
+            path_ = candidate;
+            return;
+        }
+        if (error) {
+            break;
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot create a scratch directory in " + parent.string());
 }
 
 scratch_directory::~scratch_directory()
 {
     // A test may have made the directory read-only.
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
 }
 
 } // namespace test_support

@@ -4,11 +4,13 @@
 
 namespace test_support {
 
-// A fresh, empty directory under the system's temporary directory, removed
-// with everything in it when the object goes.
+// A fresh, empty directory, open to its owner alone, removed with everything
+// in it when the object goes. By default it lies in the system's temporary
+// directory.
 class scratch_directory {
   public:
-    scratch_directory();
+    explicit scratch_directory(
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path());
     ~scratch_directory();
     scratch_directory(const scratch_directory&) = delete;
     scratch_directory& operator=(const scratch_directory&) = delete;

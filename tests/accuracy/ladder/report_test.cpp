@@ -1,6 +1,6 @@
 #include "accuracy/ladder/report.hpp"
 
-#include "support/program_run.hpp"
+#include "support/file_contents.hpp"
 #include "support/scratch_directory.hpp"
 
 #include <gtest/gtest.h>

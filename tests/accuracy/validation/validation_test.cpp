@@ -4,7 +4,7 @@
 #include "accuracy/validation/validation.hpp"
 
 #include "accuracy/validation/physical_constants.hpp"
-#include "support/program_run.hpp"
+#include "support/file_contents.hpp"
 #include "support/reference_table.hpp"
 #include "support/scratch_directory.hpp"
 
