@@ -235,9 +235,9 @@ TEST_P(KorvaneInterrupted, EndsByTheSignalAndLeavesTheDirectoryAsItWas)
     const auto before = test_support::snapshot(directory.path());
 
     test_support::started_program running(program.path, directory.path());
-    // The first line comes after a fraction of a second here; an emulator
-    // stretches the wait.
-    const auto wait = std::chrono::seconds(20 * TEST_TIME_SCALE);
+    // The first line comes after a fraction of a second on an idle machine;
+    // the wait allows for a busy one, and an emulator stretches it.
+    const auto wait = std::chrono::seconds(60 * TEST_TIME_SCALE);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (!first_line_written(directory.path(), program.table)) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline)

@@ -1,6 +1,6 @@
 // The programs end to end when they succeed where the table is not a plain
 // new file: the new table keeps an earlier table's mode or takes the umask,
-// a symbolic link stays a link and the file it leads to is replaced, and a
+// symbolic links stay links and the file they lead to is replaced, and a
 // FIFO is written in place. Each run computes the whole sequence.
 
 #include "korvane/table_comparison.hpp"
@@ -21,6 +21,7 @@
 #include <thread>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,13 +52,13 @@ void expect_the_programs_table(const program_under_test& program, const std::str
     }
 }
 
-// A table to replace, directly or through a link into another directory,
+// A table to replace, directly or through links into other directories,
 // with or without an earlier table there, and the mode the new one must get.
 struct replacement {
     const char* name;
     mode_t umask;
     std::optional<fs::perms> earlier_mode; // none: no earlier table
-    bool through_link;
+    bool through_links;
     unsigned mode;
 };
 
@@ -71,8 +72,8 @@ std::vector<replacement> replacements()
     return {
         {"NewTableTakesTheUmask", 027, std::nullopt, false, 0640},
         {"EarlierTableKeepsItsMode", 077, fs::perms(0604), false, 0604},
-        {"LinkStaysALink", 022, fs::perms(0660), true, 0660},
-        {"DanglingLinkGetsItsFile", 022, std::nullopt, true, 0644},
+        {"LinksStayLinks", 022, fs::perms(0660), true, 0660},
+        {"DanglingLinksGetTheirFile", 022, std::nullopt, true, 0644},
     };
 }
 
@@ -82,28 +83,41 @@ TEST_P(ReplacedTable, HoldsTheNewTableAndNothingElseIsLeft)
 {
     const auto& [program, replacement] = GetParam();
     const std::string table = program.table;
-    const std::string file = replacement.through_link ? "elsewhere/" + table : table;
-    directory_snapshot expected{{file, directory_entry{"file", replacement.mode, new_table}}};
+    const test_support::scratch_directory scratch;
+    const fs::path run_in = scratch.path() / "run";
+    fs::create_directory(run_in);
+    fs::permissions(run_in, fs::perms(0755));
+    directory_snapshot expected{{"run", directory_entry{"directory", 0755, ""}}};
 
-    const test_support::scratch_directory directory;
-    if (replacement.through_link) {
-        fs::create_directory(directory.path() / "elsewhere");
-        fs::permissions(directory.path() / "elsewhere", fs::perms(0755));
-        fs::create_symlink(file, directory.path() / table);
-        expected.emplace(table, directory_entry{"link", 0777, file});
-        expected.emplace("elsewhere", directory_entry{"directory", 0755, ""});
+    // Through links, the program finds its table in run/ a link into
+    // links/, and that a link relative to its own directory, links/, not to
+    // the program's: a relative link is read from where it stands.
+    std::string file = "run/" + table;
+    if (replacement.through_links) {
+        file = "links/tables/" + table;
+        fs::create_directories(scratch.path() / "links/tables");
+        for (const char* directory : {"links", "links/tables"}) {
+            fs::permissions(scratch.path() / directory, fs::perms(0755));
+            expected.emplace(directory, directory_entry{"directory", 0755, ""});
+        }
+        const std::pair<std::string, std::string> links[] = {{"run/" + table, "../links/" + table},
+                                                             {"links/" + table, "tables/" + table}};
+        for (const auto& [link, target] : links) {
+            fs::create_symlink(target, scratch.path() / link);
+            expected.emplace(link, directory_entry{"link", 0777, target});
+        }
     }
+    expected.emplace(file, directory_entry{"file", replacement.mode, new_table});
     if (replacement.earlier_mode) {
-        write_earlier_table(directory.path() / file, *replacement.earlier_mode);
+        write_earlier_table(scratch.path() / file, *replacement.earlier_mode);
     }
 
-    const auto run =
-        test_support::run_program(program.path, directory.path(), {.umask = replacement.umask});
+    const auto run = test_support::run_program(program.path, run_in, {.umask = replacement.umask});
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output, "");
     EXPECT_EQ(run.standard_error, "");
 
-    directory_snapshot after = test_support::snapshot(directory.path());
+    directory_snapshot after = test_support::snapshot(scratch.path());
     ASSERT_TRUE(after.contains(file));
     expect_the_programs_table(program, after[file].content);
     after[file].content = new_table;

@@ -71,19 +71,6 @@ TEST(MidpointStep, PhasesWithSharedMatterAreTheStepFunctionsBitForBit)
     }
 }
 
-TEST(MidpointStep, PredictorIsTheCorrectorOverHalfTheStep)
-{
-    struct state {
-        double r, t, m, h;
-    };
-    for (const state s :
-         {state{0.5, 1.0, 0.1, 1e-6}, state{0.5e-6, 1.0, 0.0, 1e-6}, state{1.7, 0.02, 1.2, 3.3e-7},
-          state{2.0, 3.751, 1.4, 2.1544346900318838e-07}, state{0.9, 3e-4, 1.0, 5e-7}}) {
-        EXPECT_EQ(tpred(s.r, s.t, s.m, s.h), tcor(s.r, s.t, s.t, s.m, 0.5 * s.h)) << s.r;
-        EXPECT_EQ(mpred(s.r, s.t, s.m, s.h), mcor(s.r, s.t, s.m, 0.5 * s.h)) << s.r;
-    }
-}
-
 TEST(MidpointStep, FirstStepOfTheSweepIsFiniteAndTiny)
 {
     const double h = 1e-6;

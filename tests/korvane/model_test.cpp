@@ -1,11 +1,14 @@
 #include "korvane/model.hpp"
 
+#include "korvane/midpoint_step.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,6 +31,78 @@ TEST(Model, NoDensityEndsAfterOneStepWithNan)
         EXPECT_TRUE(std::isnan(s.m)) << rho_c;
     }
 }
+
+// A model at a coarse step (a thousand steps or two) that one of the two
+// tests ends, with t well below zero at its end, so that no rounding of sinh
+// or cosh can move the end to the other test.
+struct ending {
+    const char* name;
+    double rho_c;
+    double h;
+    bool by_predictor;
+};
+
+void PrintTo(const ending& model_end, std::ostream* out)
+{
+    *out << model_end.name;
+}
+
+// The model stopped by the step guard after `steps` completed steps.
+korvane::model after_steps(double rho_c, double h, int steps)
+{
+    std::array<korvane::model, 1> one{korvane::centred_model(rho_c, h)};
+    EXPECT_THROW(korvane::integrate(one, [](const korvane::model&) { return true; },
+                                    {.lanes = 1, .max_steps = steps}),
+                 korvane::too_many_steps);
+    return one[0];
+}
+
+class ModelEnd : public testing::TestWithParam<ending> {};
+
+// What the table writes of a model, -ln r and m, is what the loop holds when
+// the test that ended it stops it, evaluated here by the step functions from
+// the state before the last step.
+TEST_P(ModelEnd, HoldsTheRadiusAndMassOfTheTestThatEndedIt)
+{
+    const ending& expected = GetParam();
+    const double h = expected.h;
+    const korvane::model ended = korvane::integrate_model(expected.rho_c, h);
+    ASSERT_TRUE(ended.ended);
+    ASSERT_EQ(ended.ended_by_predictor, expected.by_predictor);
+    const int n = ended.steps;
+    ASSERT_GT(n, 1);
+    if (expected.by_predictor) {
+        // n steps completed; the predictor of the next one, at its start
+        // radius n h, gave tp <= 0: that radius, and the predicted mass.
+        const korvane::model before = after_steps(expected.rho_c, h, n);
+        const double start = static_cast<double>(n) * h;
+        EXPECT_EQ(ended.r, start);
+        EXPECT_EQ(ended.t, korvane::tpred(start, before.t, before.m, h));
+        EXPECT_EQ(ended.m, korvane::mpred(start, before.t, before.m, h));
+        EXPECT_LT(ended.t, -1e-3);
+    } else {
+        // The corrector of step n, at the middle radius (n - 1) h + h/2, gave
+        // t <= 0: that radius, not the step's end n h, and the corrected mass,
+        // from the mass at the start of the step.
+        const korvane::model before = after_steps(expected.rho_c, h, n - 1);
+        const double start = static_cast<double>(n - 1) * h;
+        const double middle = 0.5 * h + start;
+        const double tp = korvane::tpred(start, before.t, before.m, h);
+        const double mp = korvane::mpred(start, before.t, before.m, h);
+        EXPECT_GT(tp, 1e-3);
+        EXPECT_EQ(ended.r, middle);
+        EXPECT_EQ(ended.t, korvane::tcor(middle, before.t, tp, mp, h));
+        EXPECT_EQ(ended.m, korvane::mcor(middle, tp, before.m, h));
+        EXPECT_LT(ended.t, -1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTests, ModelEnd,
+                         testing::Values(ending{"ByPredictor_Density3", 3.0, 1e-3, true},
+                                         ending{"ByPredictor_Density100", 100.0, 1e-3, true},
+                                         ending{"ByCorrector_Density10", 10.0, 1e-3, false},
+                                         ending{"ByCorrector_Density50", 50.0, 2e-3, false}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Model, EndedModelsAreReportedInOrder)
 {

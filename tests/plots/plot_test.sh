@@ -24,27 +24,29 @@ mkdir -p "$scratch/results"
 "$accuracy" "$scratch/results" >/dev/null 2>"$scratch/accuracy-errors" || fail "the accuracy study did not run"
 [ ! -s "$scratch/accuracy-errors" ] || fail "the accuracy study wrote to a log: $(head -c 200 "$scratch/accuracy-errors")"
 
-# Each figure as PNG, 1000 pixels wide, and as SVG.
-"$plot" "$scratch/results" "$scratch/figures" || fail "plot of the real tables failed"
+# Each figure as PNG, 1000 pixels wide, and as SVG, in a folder whose name
+# holds a quote, which gnuplot's strings must carry.
+figures="$scratch/the author's figures"
+"$plot" "$scratch/results" "$figures" || fail "plot of the real tables failed"
 for figure in relativistic-sequence white-dwarf-sequence; do
-    file="$scratch/figures/$figure.png"
+    file="$figures/$figure.png"
     if [ "$(head -c 8 "$file" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
         fail "$figure.png is not a PNG"
     else
         width=$(od -An -tu1 -j16 -N4 "$file" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
         [ "$width" = 1000 ] || fail "$figure.png is $width pixels wide, not 1000"
     fi
-    grep -q "<svg" "$scratch/figures/$figure.svg" 2>/dev/null || fail "$figure.svg is not an SVG"
+    grep -q "<svg" "$figures/$figure.svg" 2>/dev/null || fail "$figure.svg is not an SVG"
     # Greek letters as UTF-8 text: a Symbol font, which browsers lack, would
     # show the Latin letter instead.
-    ! grep -q "Symbol" "$scratch/figures/$figure.svg" || fail "$figure.svg asks for the Symbol font"
-    grep -q "ρ" "$scratch/figures/$figure.svg" || fail "$figure.svg writes no ρ"
+    ! grep -q "Symbol" "$figures/$figure.svg" || fail "$figure.svg asks for the Symbol font"
+    grep -q "ρ" "$figures/$figure.svg" || fail "$figure.svg writes no ρ"
 done
 
 # The key entries (each SVG element's plain-text title) give the maxima in
 # the units of the axes, from the tables and the study.
 svg_has() {
-    grep -qF "<title>$2</title>" "$scratch/figures/$1.svg" || fail "$1.svg has no key entry '$2'"
+    grep -qF "<title>$2</title>" "$figures/$1.svg" || fail "$1.svg has no key entry '$2'"
 }
 value() { awk -v name="$1" '$1 == name { print $3 }' "$scratch/results/validation.txt"; }
 mass_unit=$(value korvane_mass_unit_msun)

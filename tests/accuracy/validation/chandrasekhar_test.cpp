@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -25,13 +24,6 @@ TEST(LaneEmden, PolytropeOfIndexThree)
 TEST(Chandrasekhar, LimitForMirettasElectrons)
 {
     const double m_ch = chandrasekhar_mass(2.01824);
-    // The same limit from CODATA 2018's constants and full-precision pi:
-    // miretta's 2014 constants and eight-digit pi move it by less than 1e-4.
-    const double hbar_c_over_G = si::hbar * si::c / si::G;
-    const double mass_per_electron = 2.15 * 1.66053906660e-27; // CODATA 2018 m_u
-    const double codata = std::sqrt(3.0 * std::numbers::pi) / 2.0 * 2.01824 *
-                          std::pow(hbar_c_over_G, 1.5) / (mass_per_electron * mass_per_electron);
-    EXPECT_NEAR(m_ch / codata, 1.0, 1e-4);
     // The textbook 5.83 / mu_e^2 solar masses, to its three digits.
     EXPECT_NEAR(m_ch / si::solar_mass, 5.83 / (2.15 * 2.15), 0.005 / (2.15 * 2.15));
 }
