@@ -36,6 +36,13 @@ std::filesystem::path link_target(std::filesystem::path name)
     fail(ELOOP);
 }
 
+// A file the table may be renamed over: nothing, or a regular file. Any
+// other kind (a FIFO, a device) is written in place, never replaced.
+bool replaceable(file_type type)
+{
+    return type == file_type::absent || type == file_type::regular;
+}
+
 } // namespace
 
 replacement_file::replacement_file(const std::filesystem::path& name) : target_(link_target(name))
@@ -46,7 +53,7 @@ replacement_file::replacement_file(const std::filesystem::path& name) : target_(
     if (status.type == file_type::directory) {
         fail(EISDIR);
     }
-    if (status.type != file_type::absent && status.type != file_type::regular) {
+    if (!replaceable(status.type)) {
         stream_.reset(file_system::open_in_place(target_));
         return;
     }
@@ -104,8 +111,7 @@ void replacement_file::commit()
 
     // The target was a regular file, or nothing, when the run began; should
     // something else stand there now (a device), it is not renamed over.
-    const file_type now = file_system::status_of(target_).type;
-    if (now != file_type::absent && now != file_type::regular) {
+    if (!replaceable(file_system::status_of(target_).type)) {
         throw std::runtime_error("replaced by a file that is not a regular file while the "
                                  "program ran; left as it is");
     }
