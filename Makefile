@@ -9,6 +9,7 @@ PLOT_TOOLS := gnuplot:gnuplot-nox
 CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy
 PACKAGE_TOOLS := file:file dpkg-shlibdeps:dpkg-dev
 INSTALL_CHECK_TOOLS := groff:groff-base lintian:lintian
+HARDENING_CHECK_TOOLS := hardening-check:devscripts
 FRESH_TOOLS := debootstrap:debootstrap
 PLATFORM_TOOLS := aarch64-linux-gnu-g++:g++-aarch64-linux-gnu s390x-linux-gnu-g++:g++-s390x-linux-gnu \
 	qemu-aarch64-static:qemu-user-static g++-12-multilib \
@@ -88,11 +89,15 @@ check-no-fma: build ## run the tests on glibc's code paths without FMA
 	scripts/check-no-fma
 
 # The programs installed into a scratch prefix and extracted from the
-# package write the tables of the build; the manual pages are lint-clean, and
-# lintian finds no error or warning in the package.
-check-install: package ## install, package and lintian checks
+# package write the tables of the build; the manual pages are lint-clean;
+# lintian finds no error or warning in the package, and hardening-check no
+# protection missing from its programs. Two more builds of the package, from
+# two clones of the last commit, give the same bytes.
+check-install: package ## install, package, hardening and reproducible-package checks
 	$(ENSURE) "make check-install" $(INSTALL_CHECK_TOOLS)
+	$(ENSURE) --no-recommends "make check-install" $(HARDENING_CHECK_TOOLS)
 	scripts/check-install
+	scripts/check-package-reproducible
 
 # make run and make test on a fresh Debian 12 root with build-essential and
 # git; its tables must equal those of make run here.

@@ -8,6 +8,20 @@ string(REPLACE "_" "-" PACKAGE_NAME ${PROJECT_NAME})
 
 install(TARGETS korvane miretta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# A stripped install (cmake --install --strip, and the package) also drops the
+# .comment section, as Debian's dh_strip does: each object linked in, the C
+# library's start files among them, writes there the compiler that built it.
+if(CMAKE_OBJCOPY)
+  foreach(program korvane miretta)
+    install(
+      CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+  endforeach()
+endif()
+
 # Debian installs manual pages and the changelog compressed with gzip at its
 # highest level, with no file name or time stamp in the header (-n) so that
 # every build packs the same bytes. They are compressed when they are
@@ -51,4 +65,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_date.cmake)
+set(CPACK_COMPACT_STARS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)
