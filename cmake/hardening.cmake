@@ -1,5 +1,8 @@
-# The protections that Debian builds its own packages with (dpkg-buildflags
-# with hardening=+all), for every target of the project:
+# The protections of a hardened Debian build, for every target of the
+# project. Debian 12's dpkg-buildflags with hardening=+all gives the stack
+# protector, fortified calls, relro and immediate binding, and its GCC makes
+# position-independent executables by default; the stack-clash probes and
+# the CET marks go beyond it.
 #   -fstack-protector-strong   a canary checked on return from each function
 #                              with a local array or a local whose address
 #                              is taken
@@ -20,7 +23,7 @@ include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-option(COMPACT_STARS_HARDENING "Build with the protections of Debian's own packages" ON)
+option(COMPACT_STARS_HARDENING "Build with the protections of a hardened Debian build" ON)
 if(NOT COMPACT_STARS_HARDENING)
   return()
 endif()
