@@ -3,7 +3,7 @@
 # machine lacks: command:package pairs are probed by command, bare package
 # names (libraries) with dpkg.
 BUILD_TOOLS := cmake:cmake ninja:ninja-build g++:g++
-TEST_TOOLS := libgtest-dev gnuplot:gnuplot-nox
+TEST_TOOLS := libgtest-dev gnuplot:gnuplot-nox pdftotext:poppler-utils
 BENCH_TOOLS := libbenchmark-dev
 PLOT_TOOLS := gnuplot:gnuplot-nox
 CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy

@@ -1,14 +1,24 @@
 # Mass-radius relation of the relativistic degenerate-star sequence, in
 # physical units, with the program's dimensionless units on the opposite axes.
-# Variables: table (the korvane table), output (file), png (1: PNG, 0: SVG);
+# Variables: table (the korvane table), output (file), format ("png", "svg"
+# or "pdf");
 # from the accuracy study's validation.txt: length_unit (km), mass_unit
 # (solar masses), density_unit (kg/m^3), and the maximum of the converged
 # sequence with t_c varied continuously: true_max_mass (solar masses),
 # true_max_radius (km), true_max_density (kg/m^3).
 # Columns of the table: log10 of the central density, -ln R, M.
 
-if (png) { set terminal pngcairo size 1000,600 enhanced font "DejaVu Sans,11" } \
-else { set terminal svg size 1000,600 enhanced font "DejaVu Sans,11" background rgb "white" }
+# The PDF, for print, is 7 inches wide, its text scaled to the width of the
+# PNG's; cairo draws its text itself, so it reads the same in every viewer.
+if (format eq "png") {
+    set terminal pngcairo size 1000,600 enhanced font "DejaVu Sans,11"
+}
+if (format eq "pdf") {
+    set terminal pdfcairo size 7in,4.2in enhanced font "DejaVu Sans,11" fontscale 0.5 pointscale 0.7
+}
+if (format eq "svg") {
+    set terminal svg size 1000,600 enhanced font "DejaVu Sans,11" background rgb "white"
+}
 set output output
 # Greek letters are written as themselves, in UTF-8, so that the SVG needs
 # no Symbol font.
@@ -38,7 +48,9 @@ max_radius = heaviest_radius_max * length_unit
 stable = "linecolor rgb '#5e2ca5' linewidth 1.5 pointtype 7 pointsize 0.6"
 unstable = "linecolor rgb '#5e2ca5' linewidth 1.5 dashtype (8,5) pointtype 6 pointsize 0.8"
 table_maximum = "pointtype 6 pointsize 2.2 linewidth 1.5 linecolor rgb '#d7301f'"
-converged_maximum = "pointtype 3 pointsize 1.8 linewidth 1.5 linecolor rgb '#1b7837'"
+# The two maxima lie 0.13 km apart: a ring for the table's, and inside it,
+# drawn after it, a small filled diamond for the converged one.
+converged_maximum = "pointtype 13 pointsize 1.1 linecolor rgb '#1b7837'"
 limit_line = "dashtype 2 linecolor 'black'"
 
 set multiplot title "Relativistic degenerate stars (korvane): the 21 models of the table" \
@@ -47,39 +59,42 @@ set grid
 set xtics nomirror
 set ytics nomirror
 # Each panel's key sits below it, clear of the data and of the frame.
-set key box samplen 3 spacing 1.15 font ",10" reverse Left
+set key box samplen 3 spacing 1.3 height 0.6 font ",10" reverse Left
 
-# Left: mass against radius, program lengths on top.
+# Left: mass against radius, program units on top and right.
 set lmargin at screen 0.075
-set rmargin at screen 0.465
-set tmargin at screen 0.86
-set bmargin at screen 0.34
+set rmargin at screen 0.425
+set tmargin at screen 0.85
+set bmargin at screen 0.37
 set xrange [7:21]
 set yrange [0.28:0.76]
 set xtics 2
 set mxtics 2
 set ytics 0.05 format "%.2f"
 set xlabel "radius R (km)"
-set ylabel "mass M (M_{sun})"
+set ylabel "mass M (M_{☉})"
 set x2label sprintf("R (program length unit, %g km)", length_unit)
 set link x2 via x / length_unit inverse x * length_unit
 set x2tics 0.2 format "%.1f"
-set key at screen 0.27, screen 0.2 center top
+set y2label "M (program units)"
+set link y2 via y / mass_unit inverse y * mass_unit
+set y2tics 0.1 format "%.1f"
+set key at screen 0.25, screen 0.235 center top
 plot table every ::0::row using (radius_km($2)):(mass_msun($3)) with linespoints @stable \
          title "stable models", \
      table every ::row using (radius_km($2)):(mass_msun($3)) with linespoints @unstable \
          title "unstable, past the maximum", \
      "+" using (max_radius):(max_mass) every ::0::0 with points @table_maximum \
-         title sprintf("table maximum %.4f M_{sun} at %.2f km", max_mass, max_radius), \
+         title sprintf("table maximum %.4f M_{☉} at %.2f km", max_mass, max_radius), \
      "+" using (true_max_radius):(true_max_mass) every ::0::0 with points @converged_maximum \
-         title sprintf("converged maximum %.4f M_{sun} at %.2f km", true_max_mass, true_max_radius), \
-     published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939: 0.71 M_{sun}"
+         title sprintf("converged maximum %.4f M_{☉} at %.2f km", true_max_mass, true_max_radius), \
+     published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939: 0.71 M_{☉}"
 unset link x2
 unset x2tics
 unset x2label
 
 # Right: mass against central density, program units on top and right.
-set lmargin at screen 0.58
+set lmargin at screen 0.585
 set rmargin at screen 0.925
 set xrange [16.95:19.05]
 set xtics 0.5 format "%.1f"
@@ -88,11 +103,7 @@ set xlabel "log_{10} central density ρ_c (kg/m^3, energy density / c^2)"
 set x2label "log_{10} ρ_c (program units)"
 set link x2 via x - log10(density_unit) inverse x + log10(density_unit)
 set x2tics 0.2 format "%.1f"
-set ylabel "mass M (M_{sun})"
-set y2label "M (program units)"
-set link y2 via y / mass_unit inverse y * mass_unit
-set y2tics 0.1 format "%.1f"
-set key at screen 0.7525, screen 0.2 center top
+set key at screen 0.755, screen 0.235 center top
 plot table every ::0::row using (log10_density_kg($1)):(mass_msun($3)) with linespoints @stable \
          title "stable models", \
      table every ::row using (log10_density_kg($1)):(mass_msun($3)) with linespoints @unstable \

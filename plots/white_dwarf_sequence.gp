@@ -3,7 +3,7 @@
 # the Chandrasekhar limit, and the table's relative error against the
 # converged sequence.
 # Variables: table (the miretta table), study (miretta-accuracy.tsv), output
-# (file), png (1: PNG, 0: SVG); from validation.txt: solar_mass (kg),
+# (file), format ("png", "svg" or "pdf"); from validation.txt: solar_mass (kg),
 # chandrasekhar (M_Ch, kg).
 # Columns of the table: final density, M in kg, R in m. Line k (from 1) has
 # central density 1e8 e^((k-1)/4) kg/m^3; gnuplot's column 0 is k - 1.
@@ -12,8 +12,17 @@
 # step (m); mass_step_rel_error, (M_table - M_converged) / M_converged, signed;
 # radius_step_rel_error, a bound on |R_table - R_converged| / R_converged.
 
-if (png) { set terminal pngcairo size 1000,640 enhanced font "DejaVu Sans,11" } \
-else { set terminal svg size 1000,640 enhanced font "DejaVu Sans,11" background rgb "white" }
+# The PDF, for print, is 7 inches wide, its text scaled to the width of the
+# PNG's; cairo draws its text itself, so it reads the same in every viewer.
+if (format eq "png") {
+    set terminal pngcairo size 1000,640 enhanced font "DejaVu Sans,11"
+}
+if (format eq "pdf") {
+    set terminal pdfcairo size 7in,4.48in enhanced font "DejaVu Sans,11" fontscale 0.5 pointscale 0.7
+}
+if (format eq "svg") {
+    set terminal svg size 1000,640 enhanced font "DejaVu Sans,11" background rgb "white"
+}
 set output output
 # Greek letters are written as themselves, in UTF-8, so that the SVG needs
 # no Symbol font.
@@ -30,39 +39,41 @@ max_density = central_density(mass_index_max)
 stats table every ::mass_index_max::mass_index_max using ($3 / 1000) name "radius" nooutput
 max_radius = radius_max
 
-# a x 10^b, for the keys.
+# a × 10^b, for the keys.
 mantissa(x) = x / 10**floor(log10(x))
 exponent(x) = floor(log10(x))
 
+# The converged sequence is a broad pale band drawn first: above about
+# 300 km the table lies on it, and its points stay visible on top.
 table_style = "linecolor rgb '#5e2ca5' pointtype 7 pointsize 0.45"
-converged_style = "linewidth 2.5 linecolor rgb '#1b7837'"
+converged_style = "linewidth 5 linecolor rgb '#a6dba0'"
 maximum_style = "pointtype 6 pointsize 2.2 linewidth 1.5 linecolor rgb '#d7301f'"
 limit_style = "dashtype 2 linecolor 'black'"
 
 set multiplot title "Newtonian white dwarfs (miretta): the 100 m table against the sequence converged in the step" \
     font ",11"
 set grid
-set key box samplen 3 spacing 1.15 font ",10" reverse Left
+set key box samplen 3 spacing 1.3 height 0.6 font ",10" reverse Left
 
 # Left: mass against radius, over the radii of the models.
 set lmargin at screen 0.075
 set rmargin at screen 0.465
 set tmargin at screen 0.9
-set bmargin at screen 0.36
+set bmargin at screen 0.385
 set logscale x
 set xrange [10:2e4]
 set format x "10^{%T}"
 set yrange [0:1.4]
 set ytics 0.2 format "%.1f"
 set xlabel "radius R (km)"
-set ylabel "mass M (M_{sun})"
-set key at screen 0.27, screen 0.23 center top
-plot table using ($3 / 1000):($2 / solar_mass) with linespoints @table_style title "100 m table", \
-     study using (column("radius_converged") / 1000):(column("mass_converged") / solar_mass) \
+set ylabel "mass M (M_{☉})"
+set key at screen 0.27, screen 0.255 center top
+plot study using (column("radius_converged") / 1000):(column("mass_converged") / solar_mass) \
          with lines @converged_style title "converged in the step", \
+     table using ($3 / 1000):($2 / solar_mass) with linespoints @table_style title "100 m table", \
      "+" using (max_radius):(max_mass) every ::0::0 with points @maximum_style \
-         title sprintf("table maximum %.5f M_{sun} at R = %.0f km", max_mass, max_radius), \
-     limit with lines @limit_style title sprintf("Chandrasekhar M_{Ch} = %.4f M_{sun}", limit)
+         title sprintf("table maximum %.5f M_{☉} at R = %.0f km", max_mass, max_radius), \
+     limit with lines @limit_style title sprintf("Chandrasekhar M_{Ch} = %.4f M_{☉}", limit)
 
 # Right, top: mass against central density; its x axis is the one below.
 set lmargin at screen 0.585
@@ -72,21 +83,21 @@ set bmargin at screen 0.62
 set xrange [1e8:1e19]
 set format x ""
 unset xlabel
-set ylabel "M (M_{sun})"
+set ylabel "M (M_{☉})"
 # No label at 0, where the error panel's top label sits just below.
 set ytics 0.4, 0.4
 # Its key is the one below the error panel, which shares its x axis.
 unset key
-plot table using (central_density($0)):($2 / solar_mass) with linespoints @table_style, \
-     study using (central_density(column("line") - 1)):(column("mass_converged") / solar_mass) \
-         with lines @converged_style, \
-     "+" using (max_density):(max_mass) every ::0::0 with points @maximum_style, \
-     limit with lines @limit_style
+plot study using (central_density(column("line") - 1)):(column("mass_converged") / solar_mass) \
+         with lines @converged_style notitle, \
+     table using (central_density($0)):($2 / solar_mass) with linespoints @table_style notitle, \
+     "+" using (max_density):(max_mass) every ::0::0 with points @maximum_style notitle, \
+     limit with lines @limit_style notitle
 
 # Right, bottom: the error of the 100 m step, the table against the
 # converged sequence. Its key, below it, also names the maximum above.
 set tmargin at screen 0.6
-set bmargin at screen 0.36
+set bmargin at screen 0.385
 set format x "10^{%T}"
 set xlabel "central density ρ_c (kg/m^3)"
 set logscale y
@@ -94,15 +105,15 @@ set yrange [1e-5:0.1]
 set format y "10^{%T}"
 set ytics 10
 set ylabel "relative error"
-set key at screen 0.78, screen 0.23 center top
+set key at screen 0.78, screen 0.255 center top
 set label 1 "ρ_c of line k recovered as 10^8 e^{(k-1)/4} kg/m^3 (the table holds the final density)" \
-    at screen 0.5, screen 0.04 center font ",9"
+    at screen 0.5, screen 0.05 center font ",9"
 plot study using (central_density(column("line") - 1)):(-column("mass_step_rel_error")) \
          with linespoints linecolor rgb '#5e2ca5' pointtype 7 pointsize 0.45 \
          title "mass, (M_{conv} - M_{table}) / M_{conv}", \
      study using (central_density(column("line") - 1)):(column("radius_step_rel_error")) \
          with linespoints linecolor rgb '#e66101' pointtype 5 pointsize 0.4 \
          title "radius, bound on |R_{table} - R_{conv}| / R_{conv}", \
-     keyentry with points @maximum_style title sprintf("above: table maximum at ρ_c = %.2f x 10^{%d} kg/m^3", \
+     keyentry with points @maximum_style title sprintf("above: table maximum at ρ_c = %.2f × 10^{%d} kg/m^3", \
          mantissa(max_density), exponent(max_density))
 unset multiplot

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The figures: drawn from the real tables and accuracy study, with the
-# largest mass and the limits marked; a missing or malformed input stops the
-# plot with one line and no figure.
+# The figures: drawn from the real tables and accuracy study as PNG, PDF and
+# SVG, with the largest mass and the limits marked and the keys' spaces kept;
+# a missing or malformed input stops the plot with one line and no figure.
 # Arguments: the korvane, miretta and accuracy executables and the plot script.
 set -uo pipefail
 korvane="$1"
@@ -24,8 +24,8 @@ mkdir -p "$scratch/results"
 "$accuracy" "$scratch/results" >/dev/null 2>"$scratch/accuracy-errors" || fail "the accuracy study did not run"
 [ ! -s "$scratch/accuracy-errors" ] || fail "the accuracy study wrote to a log: $(head -c 200 "$scratch/accuracy-errors")"
 
-# Each figure as PNG, 1000 pixels wide, and as SVG, in a folder whose name
-# holds a quote, which gnuplot's strings must carry.
+# Each figure as PNG, 1000 pixels wide, as PDF and as SVG, in a folder
+# whose name holds a quote, which gnuplot's strings must carry.
 figures="$scratch/the author's figures"
 "$plot" "$scratch/results" "$figures" || fail "plot of the real tables failed"
 for figure in relativistic-sequence white-dwarf-sequence; do
@@ -36,17 +36,23 @@ for figure in relativistic-sequence white-dwarf-sequence; do
         width=$(od -An -tu1 -j16 -N4 "$file" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
         [ "$width" = 1000 ] || fail "$figure.png is $width pixels wide, not 1000"
     fi
+    [ "$(head -c 5 "$figures/$figure.pdf" 2>/dev/null)" = %PDF- ] || fail "$figure.pdf is not a PDF"
     grep -q "<svg" "$figures/$figure.svg" 2>/dev/null || fail "$figure.svg is not an SVG"
     # Greek letters as UTF-8 text: a Symbol font, which browsers lack, would
     # show the Latin letter instead.
     ! grep -q "Symbol" "$figures/$figure.svg" || fail "$figure.svg asks for the Symbol font"
     grep -q "ρ" "$figures/$figure.svg" || fail "$figure.svg writes no ρ"
+    # A text whose white space a renderer may drop: the space after a
+    # subscript, as in "M☉ at", would vanish in librsvg.
+    ! grep -q "<text>" "$figures/$figure.svg" || fail "$figure.svg has text whose spaces may be dropped"
 done
 
-# The key entries (each SVG element's plain-text title) give the maxima in
-# the units of the axes, from the tables and the study.
-svg_has() {
+# The key entries give the maxima in the units of the axes, from the tables
+# and the study: in the SVG each element's plain-text title, in the PDF the
+# text as pdftotext extracts it, the space after each subscript included.
+key_has() {
     grep -qF "<title>$2</title>" "$figures/$1.svg" || fail "$1.svg has no key entry '$2'"
+    pdftotext -raw "$figures/$1.pdf" - | grep -qF -- "$2" || fail "$1.pdf has no text '$2'"
 }
 value() { awk -v name="$1" '$1 == name { print $3 }' "$scratch/results/validation.txt"; }
 mass_unit=$(value korvane_mass_unit_msun)
@@ -54,16 +60,19 @@ length_unit=$(value korvane_length_unit_km)
 read -r largest radius < <(awk -F '\t' -v mass="$mass_unit" -v km="$length_unit" \
     '$3 > max { max = $3; text = sprintf("%.4f %.2f", $3 * mass, exp(-$2) * km) } END { print text }' \
     "$scratch/results/data2.xlsx")
-svg_has relativistic-sequence "table maximum $largest Msun at $radius km"
-svg_has relativistic-sequence "converged maximum $(printf '%.4f' "$(value korvane_true_max_mass_msun)") Msun at $(printf '%.2f' "$(value korvane_true_max_radius_km)") km"
-svg_has relativistic-sequence "unstable, past the maximum"
+key_has relativistic-sequence "table maximum $largest M☉ at $radius km"
+key_has relativistic-sequence "converged maximum $(printf '%.4f' "$(value korvane_true_max_mass_msun)") M☉ at $(printf '%.2f' "$(value korvane_true_max_radius_km)") km"
+key_has relativistic-sequence "unstable, past the maximum"
 solar_mass=$(value solar_mass_kg)
-read -r largest radius < <(awk -F ',' -v sun="$solar_mass" \
-    '$2 > max { max = $2; text = sprintf("%.5f %.0f", $2 / sun, $3 / 1000) } END { print text }' \
+read -r largest radius mantissa exponent < <(awk -F ',' -v sun="$solar_mass" \
+    '$2 > max { max = $2; line = NR; text = sprintf("%.5f %.0f", $2 / sun, $3 / 1000) }
+     END { density = 1e8 * exp((line - 1) / 4); exponent = int(log(density) / log(10))
+           printf "%s %.2f %d\n", text, density / 10 ^ exponent, exponent }' \
     "$scratch/results/data.txt")
-svg_has white-dwarf-sequence "table maximum $largest Msun at R = $radius km"
-svg_has white-dwarf-sequence "Chandrasekhar MCh = $(awk -v m="$(value chandrasekhar_mass_kg)" -v sun="$solar_mass" 'BEGIN { printf "%.4f", m / sun }') Msun"
-svg_has white-dwarf-sequence "mass, (Mconv - Mtable) / Mconv"
+key_has white-dwarf-sequence "table maximum $largest M☉ at R = $radius km"
+key_has white-dwarf-sequence "Chandrasekhar MCh = $(awk -v m="$(value chandrasekhar_mass_kg)" -v sun="$solar_mass" 'BEGIN { printf "%.4f", m / sun }') M☉"
+key_has white-dwarf-sequence "mass, (Mconv - Mtable) / Mconv"
+key_has white-dwarf-sequence "above: table maximum at ρc = $mantissa × 10$exponent kg/m3"
 
 # expect_refusal NAME: the plot of $scratch/NAME fails with one line on
 # standard error naming the table, and draws nothing.
