@@ -17,6 +17,16 @@ PLATFORM_TOOLS := aarch64-linux-gnu-g++:g++-aarch64-linux-gnu s390x-linux-gnu-g+
 ENSURE := @scripts/ensure-tools
 PROGRAMS := build/programs/bin
 
+# An earlier "sudo make" leaves files of build/ or results/ to root, and an
+# ordinary user's next target would fail deep in CMake or in the programs on
+# a file it cannot write. Stop at once instead, saying how to take them back.
+ifneq ($(shell id -u),0)
+ROOT_OWNED := $(shell find build results -user 0 -print -quit 2>/dev/null)
+ifneq ($(ROOT_OWNED),)
+$(error $(ROOT_OWNED) belongs to root (an earlier sudo make?); take build/ and results/ back with: sudo chown -R $(shell id -un): build results)
+endif
+endif
+
 .PHONY: help run test build plot accuracy package bench sanitize lint check-repro check-no-fma \
 	check-install check-fresh check-platforms clean
 
@@ -101,7 +111,9 @@ check-install: package ## install, package, hardening and reproducible-package c
 
 # make run and make test on a fresh Debian 12 root with build-essential and
 # git; its tables must equal those of make run here.
-check-fresh: run ## make run and make test in a fresh Debian 12 root (root only)
+check-fresh: ## make run and make test in a fresh Debian 12 root (root only)
+	@scripts/check-fresh --check-root
+	$(MAKE) run
 	$(ENSURE) "make check-fresh" $(FRESH_TOOLS)
 	scripts/check-fresh
 
