@@ -21,7 +21,7 @@ std::string usage(const program_description& program)
     text += "Exit status: 0 on success, 1 if " + table + " cannot be written or the\n";
     text += "computation fails (one line on standard error says why), 2 for an unknown\n";
     text += "argument.\n";
-    text += "Manual page: " + name + "(1).\n";
+    text += "The columns of " + table + ", their units and conversions: man " + name + "\n";
     return text;
 }
 

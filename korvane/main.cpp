@@ -22,9 +22,10 @@ constexpr common::program_description program{
     "korvane", table_name,
     "Computes 21 general-relativistic (Tolman-Oppenheimer-Volkoff) equilibrium\n"
     "models of a star made of a degenerate ideal Fermi gas, for central energy\n"
-    "densities from 1 to 100 in dimensionless units, ten per decade, and writes\n"
-    "them to data2.xlsx in the current directory: a tab-separated text table of\n"
-    "log10 of the central density, -ln R and the mass M, one line per model.\n"};
+    "densities from 1 to 100 program units (1e17 to 1e19 kg/m^3), ten per decade,\n"
+    "and writes them to data2.xlsx in the current directory: a tab-separated text\n"
+    "table of log10 of the central density, -ln R and the mass M in program units,\n"
+    "one line per model.\n"};
 
 // Computes the sweep and writes its lines to `table` as the models end.
 void write_sweep(common::replacement_file& table, const korvane::integration& how)

@@ -30,9 +30,11 @@ TEST(CommandLine, HelpIsTheUsageOnStandardOutput)
         const std::string& text = help->standard_output;
         EXPECT_TRUE(text.starts_with("Usage: prog [--help | --version]\n\nComputes things.\n"))
             << text;
-        for (const char* part : {"table.txt", "Exit status", "prog(1)"}) {
-            EXPECT_NE(text.find(part), std::string::npos) << part;
-        }
+        EXPECT_NE(text.find("Exit status"), std::string::npos);
+        // The last line says where the table's columns are explained.
+        EXPECT_TRUE(text.ends_with("\nThe columns of table.txt, their units and conversions: "
+                                   "man prog\n"))
+            << text;
     }
 }
 
