@@ -79,7 +79,7 @@ TEST(Validation, IsWrittenAsNamedValuesInPhysicalUnits)
         values[name] = value;
     }
     // The table's largest mass in the round units (M_u = 1e30 kg, L = 10 km):
-    // 0.7121 solar masses at 9.30 km, as the README gives them.
+    // 0.7121 solar masses at 9.30 km, as the README and docs/physics.md give them.
     EXPECT_EQ(values["korvane_table_max_line"], 17);
     EXPECT_NEAR(values["korvane_table_max_mass_msun"], 0.7121, 0.00005);
     EXPECT_NEAR(values["korvane_table_max_radius_km"], 9.30, 0.005);
