@@ -47,6 +47,13 @@ for figure in relativistic-sequence white-dwarf-sequence; do
     ! grep -q "<text>" "$figures/$figure.svg" || fail "$figure.svg has text whose spaces may be dropped"
 done
 
+# Drawn again from the same inputs, every figure is the same bytes: the
+# committed figures change only with what they show.
+"$plot" "$scratch/results" "$scratch/again" || fail "the second plot failed"
+for file in "$figures"/*; do
+    cmp -s "$file" "$scratch/again/$(basename "$file")" || fail "$(basename "$file") differs when drawn again"
+done
+
 # The key entries give the maxima in the units of the axes, from the tables
 # and the study: in the SVG each element's plain-text title, in the PDF the
 # text as pdftotext extracts it, the space after each subscript included.
