@@ -56,7 +56,7 @@ test: build ## build everything and run every test
 
 # The figures in docs/, from the tables and the accuracy study's output
 # (run first when results/ does not hold it yet).
-plot: ## draw the figures (PNG and SVG) in docs/ from results/
+plot: ## draw the figures (PNG, PDF and SVG) in docs/ from results/
 	$(ENSURE) "make plot" $(PLOT_TOOLS)
 	[ -f results/validation.txt ] && [ -f results/miretta-accuracy.tsv ] || $(MAKE) accuracy
 	scripts/plot results docs
