@@ -170,6 +170,7 @@ TEST_P(Interrupted, RemovesTheTemporaryFileAndEndsByTheSignal)
             (void)std::fflush(file.stream());
             (void)raise(GetParam());
         } catch (...) {
+            _exit(1);
         }
         _exit(0);
     }
@@ -187,6 +188,7 @@ TEST_F(PosixReplacementFile, SignalIgnoredAtTheStartStaysIgnored)
     // As under nohup: the hang-up must not end the run.
     const pid_t child = fork();
     if (child == 0) {
+        (void)umask(022); // the new table's mode expected below
         (void)signal(SIGHUP, SIG_IGN);
         try {
             common::replacement_file file(in_scratch("table"));
