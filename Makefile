@@ -3,9 +3,9 @@
 # machine lacks: command:package pairs are probed by command, bare package
 # names (libraries) with dpkg.
 BUILD_TOOLS := cmake:cmake ninja:ninja-build g++:g++
-TEST_TOOLS := libgtest-dev gnuplot:gnuplot-nox pdftotext:poppler-utils
+TEST_TOOLS := libgtest-dev gnuplot:gnuplot-nox libfaketime pdftotext:poppler-utils
 BENCH_TOOLS := libbenchmark-dev
-PLOT_TOOLS := gnuplot:gnuplot-nox
+PLOT_TOOLS := gnuplot:gnuplot-nox libfaketime
 CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy
 PACKAGE_TOOLS := file:file dpkg-shlibdeps:dpkg-dev
 INSTALL_CHECK_TOOLS := groff:groff-base lintian:lintian

@@ -47,11 +47,18 @@ for figure in relativistic-sequence white-dwarf-sequence; do
     ! grep -q "<text>" "$figures/$figure.svg" || fail "$figure.svg has text whose spaces may be dropped"
 done
 
-# Drawn again from the same inputs, every figure is the same bytes: the
-# committed figures change only with what they show.
+# Drawn again from the same inputs, in a later second, every figure is the
+# same bytes: the committed figures change only with what they show.
+sleep 1
 "$plot" "$scratch/results" "$scratch/again" || fail "the second plot failed"
 for file in "$figures"/*; do
     cmp -s "$file" "$scratch/again/$(basename "$file")" || fail "$(basename "$file") differs when drawn again"
+done
+# The one date a PDF keeps is the source's, never the time of drawing.
+SOURCE_DATE_EPOCH=1234567890 "$plot" "$scratch/results" "$scratch/dated" || fail "the dated plot failed"
+for figure in relativistic-sequence white-dwarf-sequence; do
+    dates=$(pdfinfo -isodates "$scratch/dated/$figure.pdf" | grep -i date)
+    [ "$dates" = "CreationDate:    2009-02-13T23:31:30Z" ] || fail "$figure.pdf dated: $dates"
 done
 
 # The key entries give the maxima in the units of the axes, from the tables
