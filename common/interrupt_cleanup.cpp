@@ -43,12 +43,12 @@ extern "C" void remove_and_end(int signal_number)
 
 void install_handlers()
 {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = remove_and_end;
     action.sa_mask = interrupt_set();
     action.sa_flags = static_cast<int>(SA_RESETHAND);
     for (const int signal_number : interrupts) {
-        struct sigaction previous {};
+        struct sigaction previous = {};
         if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
             (void)sigaction(signal_number, &action, nullptr);
         }

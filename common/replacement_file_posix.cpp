@@ -56,7 +56,7 @@ std::string temporary_pattern(const std::filesystem::path& target)
 
 file_status status_of(const std::filesystem::path& file)
 {
-    struct stat status {};
+    struct stat status = {};
     if (lstat(file.c_str(), &status) != 0) {
         if (errno != ENOENT) {
             fail_with_errno();

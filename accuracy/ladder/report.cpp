@@ -41,8 +41,12 @@ template <typename Error> std::pair<int, double> largest(const scheme_study& stu
     return {worst->line, error(*worst)};
 }
 
+// Which quantity of each line's study a summary is of: &line_study::mass or
+// &line_study::radius.
+using studied_quantity = const quantity_study line_study::*;
+
 void summarise(const scheme_study& study, std::ostream& out, const char* name,
-               const quantity_study line_study::*quantity)
+               studied_quantity quantity)
 {
     std::vector<double> orders;
     double uncertainty = 0.0;

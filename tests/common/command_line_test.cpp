@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,6 +16,18 @@ std::optional<common::argument_answer> answer(std::vector<const char*> arguments
     return common::answer_arguments(arguments, program);
 }
 
+// The answer to `arguments` where one is expected: none, as for a run, fails
+// the test.
+common::argument_answer expected_answer(std::vector<const char*> arguments)
+{
+    std::optional<common::argument_answer> reply = answer(std::move(arguments));
+    if (!reply) {
+        ADD_FAILURE() << "no answer: the program would run";
+        return {-1, "", ""};
+    }
+    return *reply;
+}
+
 TEST(CommandLine, NoArgumentRuns)
 {
     EXPECT_FALSE(answer({}).has_value());
@@ -23,11 +37,10 @@ TEST(CommandLine, HelpIsTheUsageOnStandardOutput)
 {
     for (const char* option : {"--help", "-h"}) {
         SCOPED_TRACE(option);
-        const auto help = answer({option});
-        ASSERT_TRUE(help.has_value());
-        EXPECT_EQ(help->exit_status, 0);
-        EXPECT_EQ(help->standard_error, "");
-        const std::string& text = help->standard_output;
+        const auto help = expected_answer({option});
+        EXPECT_EQ(help.exit_status, 0);
+        EXPECT_EQ(help.standard_error, "");
+        const std::string& text = help.standard_output;
         EXPECT_TRUE(text.starts_with("Usage: prog [--help | --version]\n\nComputes things.\n"))
             << text;
         EXPECT_NE(text.find("Exit status"), std::string::npos);
@@ -40,11 +53,10 @@ TEST(CommandLine, HelpIsTheUsageOnStandardOutput)
 
 TEST(CommandLine, VersionIsTheProjects)
 {
-    const auto version = answer({"--version"});
-    ASSERT_TRUE(version.has_value());
-    EXPECT_EQ(version->exit_status, 0);
-    EXPECT_EQ(version->standard_output, "prog " PROJECT_VERSION "\n");
-    EXPECT_EQ(version->standard_error, "");
+    const auto version = expected_answer({"--version"});
+    EXPECT_EQ(version.exit_status, 0);
+    EXPECT_EQ(version.standard_output, "prog " PROJECT_VERSION "\n");
+    EXPECT_EQ(version.standard_error, "");
 }
 
 TEST(CommandLine, AnythingElseIsRefusedNamingTheArgument)
@@ -58,12 +70,11 @@ TEST(CommandLine, AnythingElseIsRefusedNamingTheArgument)
           refusal{{""}, ""}, refusal{{"--help", "--help"}, "--help"},
           refusal{{"--version", "x"}, "x"}, refusal{{"x", "--help"}, "x"}}) {
         SCOPED_TRACE(refusal.named);
-        const auto refused = answer(refusal.arguments);
-        ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(refused->exit_status, 2);
-        EXPECT_EQ(refused->standard_output, "");
-        EXPECT_EQ(refused->standard_error, std::string("prog: unexpected argument '") +
-                                               refusal.named + "' (see 'prog --help')\n");
+        const auto refused = expected_answer(refusal.arguments);
+        EXPECT_EQ(refused.exit_status, 2);
+        EXPECT_EQ(refused.standard_output, "");
+        EXPECT_EQ(refused.standard_error, std::string("prog: unexpected argument '") +
+                                              refusal.named + "' (see 'prog --help')\n");
     }
 }
 

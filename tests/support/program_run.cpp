@@ -41,12 +41,23 @@ bool others_can_reach(const std::filesystem::path& directory)
     std::filesystem::path on_the_way;
     for (const auto& part : std::filesystem::weakly_canonical(directory)) {
         on_the_way /= part;
-        struct stat status {};
+        struct stat status = {};
         if (stat(on_the_way.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) {
             return false;
         }
     }
     return true;
+}
+
+// An existing `file` (a FIFO, a terminal, a device) opened for the program's
+// standard output.
+int open_for_output(const std::filesystem::path& file)
+{
+    const int descriptor = open(file.c_str(), O_WRONLY);
+    if (descriptor < 0) {
+        throw std::runtime_error("cannot open " + file.string());
+    }
+    return descriptor;
 }
 
 int open_for_capture(const std::filesystem::path& file)
@@ -145,12 +156,9 @@ started_program::started_program(const std::filesystem::path& executable,
         program = capture_ / executable.filename();
         std::filesystem::copy_file(executable, program);
     }
-    const int out = options.standard_output ? open(options.standard_output->c_str(), O_WRONLY)
+    const int out = options.standard_output ? open_for_output(*options.standard_output)
                                             : open_for_capture(capture_ / "stdout");
     const int err = open_for_capture(capture_ / "stderr");
-    if (out < 0) {
-        throw std::runtime_error("cannot open " + options.standard_output->string());
-    }
     child_ = fork();
     if (child_ == 0) {
         become_program(program, directory, options, out, err);
@@ -194,7 +202,7 @@ program_run started_program::wait()
 
 std::optional<std::filesystem::path> place_for_ordinary_user()
 {
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    std::filesystem::path temporary = std::filesystem::temp_directory_path();
     if (!is_root() || others_can_reach(temporary)) {
         return temporary;
     }

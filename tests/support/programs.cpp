@@ -37,7 +37,7 @@ std::string test_name_of(const program_under_test& program)
 
 void expect_full_device_intact()
 {
-    struct stat status {};
+    struct stat status = {};
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
     EXPECT_EQ(major(status.st_rdev), 1U);

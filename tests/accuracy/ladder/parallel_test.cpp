@@ -15,6 +15,7 @@ TEST(RunInParallel, RunsEveryJobOnceWithMoreJobsThanCores)
     const std::size_t count = 8 * std::max(1U, std::thread::hardware_concurrency()) + 3;
     std::vector<int> runs(count, 0);
     std::vector<std::function<void()>> jobs;
+    jobs.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
         jobs.emplace_back([&runs, k] { ++runs[k]; });
     }

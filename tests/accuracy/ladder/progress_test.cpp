@@ -21,7 +21,7 @@ using accuracy::rung_progress;
 // What was written to `file` from its start.
 std::string contents(std::FILE* file)
 {
-    std::rewind(file);
+    EXPECT_EQ(std::fseek(file, 0, SEEK_SET), 0);
     std::string text;
     for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
         text.push_back(static_cast<char>(c));
@@ -54,10 +54,12 @@ TEST(RungProgress, JobsFromManyThreadsAreEachCountedOnce)
     constexpr std::size_t jobs_per_rung = 100;
     {
         rung_progress progress("miretta", rungs, jobs_per_rung, shown);
+        constexpr std::size_t workers = 4;
         std::vector<std::jthread> threads;
-        for (std::size_t worker = 0; worker < 4; ++worker) {
+        threads.reserve(workers);
+        for (std::size_t worker = 0; worker < workers; ++worker) {
             threads.emplace_back([&progress, worker] {
-                for (std::size_t job = worker; job < rungs * jobs_per_rung; job += 4) {
+                for (std::size_t job = worker; job < rungs * jobs_per_rung; job += workers) {
                     progress.job_done(job % rungs);
                 }
             });
