@@ -68,10 +68,13 @@ accuracy: run ## measure the error of every printed number: results/*-accuracy.t
 	$(PROGRAMS)/accuracy results
 
 # The Debian package of the two programs and their manual pages, in
-# build/programs/package/.
+# build/programs/package/. Its directories are created under the umask 022,
+# so that they are 0755, as Debian's policy asks, whatever the builder's
+# umask (an ordinary user's is 0002 on Debian 13); its files take their
+# modes from the install rules.
 package: run ## build the Debian package in build/programs/package/
 	$(ENSURE) "make package" $(PACKAGE_TOOLS)
-	cd build/programs && cpack
+	cd build/programs && umask 022 && cpack
 
 bench: ## run the benchmarks (Google Benchmark)
 	$(ENSURE) "make bench" $(BUILD_TOOLS) $(BENCH_TOOLS)
