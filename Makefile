@@ -112,9 +112,10 @@ check-install: package ## install, package, hardening and reproducible-package c
 	scripts/check-install
 	scripts/check-package-reproducible
 
-# make run and make test on a fresh Debian 12 root with build-essential and
-# git; its tables must equal those of make run here.
-check-fresh: ## make run and make test in a fresh Debian 12 root (root only)
+# make run, make test and the package, as an ordinary sudo user with the
+# umask 0002, on fresh Debian 13 and Debian 12 roots with build-essential,
+# git and sudo; their tables must equal those of make run here.
+check-fresh: ## make run and make test in fresh Debian 13 and 12 roots (root only)
 	@scripts/check-fresh --check-root
 	$(MAKE) run
 	$(ENSURE) "make check-fresh" $(FRESH_TOOLS)
