@@ -3,7 +3,8 @@
 # machine lacks: command:package pairs are probed by command, bare package
 # names (libraries) with dpkg.
 BUILD_TOOLS := cmake:cmake ninja:ninja-build g++:g++
-TEST_TOOLS := libgtest-dev gnuplot:gnuplot-nox libfaketime pdftotext:poppler-utils
+TEST_TOOLS := libgtest-dev libboost-dev gnuplot:gnuplot-nox libfaketime pdftotext:poppler-utils
+ACCURACY_TOOLS := libboost-dev
 BENCH_TOOLS := libbenchmark-dev
 PLOT_TOOLS := gnuplot:gnuplot-nox libfaketime
 CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy
@@ -64,8 +65,10 @@ plot: ## draw the figures (PNG, PDF and SVG) in docs/ from results/
 # The error of every printed number of both tables, measured again from
 # ladders of steps: results/*-accuracy.tsv and a summary.
 accuracy: run ## measure the error of every printed number: results/*-accuracy.tsv
-	cmake --build --preset programs --target accuracy
-	$(PROGRAMS)/accuracy results
+	$(ENSURE) "make accuracy" $(ACCURACY_TOOLS)
+	cmake --preset accuracy
+	cmake --build --preset accuracy --target accuracy
+	build/accuracy/bin/accuracy results
 
 # The Debian package of the two programs and their manual pages, in
 # build/programs/package/. Its directories are created under the umask 022,

@@ -1,11 +1,15 @@
 // accuracy: the error of every number that korvane and miretta print,
-// measured on ladders of steps, and both sequences in physical units against
-// the classic limits.
+// measured against every model integrated to its surface by two high-order
+// methods, confirmed by ladders of the programs' own steps; and both
+// sequences in physical units against the classic limits.
 //
 // Usage: accuracy [RESULTS]; reads the tables in RESULTS (default
 // "results") and writes korvane-accuracy.tsv, miretta-accuracy.tsv and
 // validation.txt there. While it runs, a terminal on standard error shows
-// how many rungs of each ladder are done.
+// how many rungs of each ladder are done. Where the two high-order methods,
+// or the ladder and the high-order value, contradict each other, one line
+// on standard error names the model and both values, and the exit status is
+// 1 (the files are written all the same, to be looked at).
 
 #include "accuracy/korvane/study.hpp"
 #include "accuracy/ladder/progress.hpp"
@@ -20,6 +24,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -39,8 +44,20 @@ int main(int argc, char** argv)
 
         accuracy::write_summary(korvane, std::cout);
         accuracy::write_summary(miretta, std::cout);
-        accuracy::write_validation(accuracy::validate(korvane_table, miretta),
+        accuracy::write_validation(accuracy::validate(korvane_table, miretta_table),
                                    results / "validation.txt", std::cout);
+
+        // The files stand either way; a contradiction fails the run.
+        int contradictions = 0;
+        for (const accuracy::scheme_study* study : {&korvane, &miretta}) {
+            for (const std::string& found : accuracy::disagreements(*study)) {
+                (void)std::fprintf(stderr, "accuracy: %s\n", found.c_str());
+                ++contradictions;
+            }
+        }
+        if (contradictions > 0) {
+            return 1;
+        }
     } catch (const std::exception& error) {
         (void)std::fprintf(stderr, "accuracy: %s\n", error.what());
         return 1;

@@ -4,8 +4,8 @@
 # or "pdf");
 # from the accuracy study's validation.txt: length_unit (km), mass_unit
 # (solar masses), density_unit (kg/m^3), and the maximum of the converged
-# sequence with t_c varied continuously: true_max_mass (solar masses),
-# true_max_radius (km), true_max_density (kg/m^3).
+# sequence with t_c varied continuously: converged_max_mass (solar masses),
+# converged_max_radius (km), converged_max_density (kg/m^3).
 # Columns of the table: log10 of the central density, -ln R, M.
 
 # The PDF, for print, is 7 inches wide, its text scaled to the width of the
@@ -86,8 +86,8 @@ plot table every ::0::row using (radius_km($2)):(mass_msun($3)) with linespoints
          title "unstable, past the maximum", \
      "+" using (max_radius):(max_mass) every ::0::0 with points @table_maximum \
          title sprintf("table maximum %.4f M_{☉} at %.2f km", max_mass, max_radius), \
-     "+" using (true_max_radius):(true_max_mass) every ::0::0 with points @converged_maximum \
-         title sprintf("converged maximum %.4f M_{☉} at %.2f km", true_max_mass, true_max_radius), \
+     "+" using (converged_max_radius):(converged_max_mass) every ::0::0 with points @converged_maximum \
+         title sprintf("converged maximum %.4f M_{☉} at %.2f km", converged_max_mass, converged_max_radius), \
      published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939: 0.71 M_{☉}"
 unset link x2
 unset x2tics
@@ -110,7 +110,7 @@ plot table every ::0::row using (log10_density_kg($1)):(mass_msun($3)) with line
          title "unstable, past the maximum", \
      "+" using (max_log10_density):(max_mass) every ::0::0 with points @table_maximum \
          title sprintf("table maximum at ρ_c = 10^{%.2f} kg/m^3", max_log10_density), \
-     "+" using (log10(true_max_density)):(true_max_mass) every ::0::0 with points @converged_maximum \
-         title sprintf("converged maximum at ρ_c = 10^{%.2f} kg/m^3", log10(true_max_density)), \
+     "+" using (log10(converged_max_density)):(converged_max_mass) every ::0::0 with points @converged_maximum \
+         title sprintf("converged maximum at ρ_c = 10^{%.2f} kg/m^3", log10(converged_max_density)), \
      published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939"
 unset multiplot

@@ -1,16 +1,16 @@
 # Mass-radius relation of the Newtonian white-dwarf sequence: the program's
-# 100 m table, the sequence converged in the step (from the accuracy study),
-# the Chandrasekhar limit, and the table's relative error against the
-# converged sequence.
+# 100 m table, the converged sequence (the accuracy study's high-order
+# integration), the Chandrasekhar limit, and the table's relative error
+# against the converged sequence.
 # Variables: table (the miretta table), study (miretta-accuracy.tsv), output
 # (file), format ("png", "svg" or "pdf"); from validation.txt: solar_mass (kg),
 # chandrasekhar (M_Ch, kg).
 # Columns of the table: final density, M in kg, R in m. Line k (from 1) has
 # central density 1e8 e^((k-1)/4) kg/m^3; gnuplot's column 0 is k - 1.
-# Columns of the study, found by the names in its header line: line, the
-# table line; mass_converged (kg); radius_converged, the radius at the finest
-# step (m); mass_step_rel_error, (M_table - M_converged) / M_converged, signed;
-# radius_step_rel_error, a bound on |R_table - R_converged| / R_converged.
+# Columns of the study, found by the names in its header line:
+# central_density (kg/m^3); mass_converged (kg) and radius_converged (m), the
+# model integrated to its surface at high order; mass_step_rel_error and
+# radius_step_rel_error, (table - converged) / converged, signed.
 
 # The PDF, for print, is 7 inches wide, its text scaled to the width of the
 # PNG's; cairo draws its text itself, so it reads the same in every viewer.
@@ -50,7 +50,7 @@ converged_style = "linewidth 5 linecolor rgb '#a6dba0'"
 maximum_style = "pointtype 6 pointsize 2.2 linewidth 1.5 linecolor rgb '#d7301f'"
 limit_style = "dashtype 2 linecolor 'black'"
 
-set multiplot title "Newtonian white dwarfs (miretta): the 100 m table against the sequence converged in the step" \
+set multiplot title "Newtonian white dwarfs (miretta): the 100 m table against the converged sequence" \
     font ",11"
 set grid
 set key box samplen 3 spacing 1.3 height 0.6 font ",10" reverse Left
@@ -69,7 +69,7 @@ set xlabel "radius R (km)"
 set ylabel "mass M (M_{☉})"
 set key at screen 0.27, screen 0.255 center top
 plot study using (column("radius_converged") / 1000):(column("mass_converged") / solar_mass) \
-         with lines @converged_style title "converged in the step", \
+         with lines @converged_style title "converged (high-order)", \
      table using ($3 / 1000):($2 / solar_mass) with linespoints @table_style title "100 m table", \
      "+" using (max_radius):(max_mass) every ::0::0 with points @maximum_style \
          title sprintf("table maximum %.5f M_{☉} at R = %.0f km", max_mass, max_radius), \
@@ -88,7 +88,7 @@ set ylabel "M (M_{☉})"
 set ytics 0.4, 0.4
 # Its key is the one below the error panel, which shares its x axis.
 unset key
-plot study using (central_density(column("line") - 1)):(column("mass_converged") / solar_mass) \
+plot study using (column("central_density")):(column("mass_converged") / solar_mass) \
          with lines @converged_style notitle, \
      table using (central_density($0)):($2 / solar_mass) with linespoints @table_style notitle, \
      "+" using (max_density):(max_mass) every ::0::0 with points @maximum_style notitle, \
@@ -108,12 +108,12 @@ set ylabel "relative error"
 set key at screen 0.78, screen 0.255 center top
 set label 1 "ρ_c of line k recovered as 10^8 e^{(k-1)/4} kg/m^3 (the table holds the final density)" \
     at screen 0.5, screen 0.05 center font ",9"
-plot study using (central_density(column("line") - 1)):(-column("mass_step_rel_error")) \
+plot study using (column("central_density")):(abs(column("mass_step_rel_error"))) \
          with linespoints linecolor rgb '#5e2ca5' pointtype 7 pointsize 0.45 \
-         title "mass, (M_{conv} - M_{table}) / M_{conv}", \
-     study using (central_density(column("line") - 1)):(column("radius_step_rel_error")) \
+         title "mass, |M_{table} - M_{conv}| / M_{conv}", \
+     study using (column("central_density")):(abs(column("radius_step_rel_error"))) \
          with linespoints linecolor rgb '#e66101' pointtype 5 pointsize 0.4 \
-         title "radius, bound on |R_{table} - R_{conv}| / R_{conv}", \
+         title "radius, |R_{table} - R_{conv}| / R_{conv}", \
      keyentry with points @maximum_style title sprintf("above: table maximum at ρ_c = %.2f × 10^{%d} kg/m^3", \
          mantissa(max_density), exponent(max_density))
 unset multiplot

@@ -1,7 +1,9 @@
 #include "accuracy/korvane/study.hpp"
 
+#include "accuracy/high_order/relativistic_star.hpp"
 #include "accuracy/ladder/parallel.hpp"
 #include "accuracy/ladder/progress.hpp"
+#include "korvane/equation_of_state.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +23,6 @@ double step_scale(std::size_t rung)
     return std::ldexp(1.0, static_cast<int>(korvane_program_rung) - static_cast<int>(rung));
 }
 
-quantity_study study(double printed, std::span<const double, korvane_rungs> values,
-                     double resolution)
-{
-    return {printed, values[korvane_program_rung],
-            analyse(values, korvane_program_rung, resolution)};
-}
-
 } // namespace
 
 std::array<korvane::model, korvane::sweep_models> korvane_sweep_at(std::size_t rung)
@@ -35,14 +30,30 @@ std::array<korvane::model, korvane::sweep_models> korvane_sweep_at(std::size_t r
     return korvane::centred_sweep(step_scale(rung));
 }
 
-line_study study_korvane_line(int line, double printed_mass, double printed_minus_ln_radius,
-                              std::span<const double, korvane_rungs> mass,
-                              std::span<const double, korvane_rungs> radius, double finest_step)
+line_study study_korvane_line(int line, const korvane_ladder& rungs, double printed_mass,
+                              double printed_minus_ln_radius, const converged_star& converged)
 {
+    std::vector<double> mass;
+    std::vector<double> radius;
+    for (const korvane::model& m : rungs) {
+        mass.push_back(m.m);
+        radius.push_back(m.r);
+    }
     // Column 2 prints -ln R; the study speaks of R itself, whose relative
     // error is the absolute error of column 2.
-    return {line, study(printed_mass, mass, 0.0),
-            study(std::exp(-printed_minus_ln_radius), radius, finest_step)};
+    return {
+        line, korvane::rho(korvane::tc(rungs.front().rho_c)),
+        study_quantity(printed_mass, std::move(mass), korvane_program_rung, 0.0, converged.mass),
+        study_quantity(std::exp(-printed_minus_ln_radius), std::move(radius), korvane_program_rung,
+                       rungs.back().h, converged.radius)};
+}
+
+converged_star korvane_converged(double rho_c)
+{
+    const double t_c = korvane::tc(rho_c);
+    return by_two_methods([t_c](const surface_integration& how) {
+        return relativistic_star(t_c, korvane_coefficients, how);
+    });
 }
 
 scheme_study study_korvane(const table& printed, std::FILE* terminal)
@@ -67,17 +78,16 @@ scheme_study study_korvane(const table& printed, std::FILE* terminal)
     }
     run_in_parallel(jobs);
 
-    scheme_study result{"korvane", "explicit midpoint rule, second order", {}};
+    scheme_study result{
+        "korvane", "explicit midpoint rule, second order", korvane_program_rung, {}};
     for (std::size_t k = 0; k < korvane::sweep_models; ++k) {
-        std::array<double, korvane_rungs> mass{};
-        std::array<double, korvane_rungs> radius{};
+        korvane_ladder rungs{};
         for (std::size_t rung = 0; rung < korvane_rungs; ++rung) {
-            mass[rung] = sweeps[rung][k].m;
-            radius[rung] = sweeps[rung][k].r;
+            rungs[rung] = sweeps[rung][k];
         }
-        result.lines.push_back(study_korvane_line(static_cast<int>(k) + 1, std::stod(printed[k][2]),
-                                                  std::stod(printed[k][1]), mass, radius,
-                                                  sweeps[korvane_rungs - 1][k].h));
+        result.lines.push_back(
+            study_korvane_line(static_cast<int>(k) + 1, rungs, std::stod(printed[k][2]),
+                               std::stod(printed[k][1]), korvane_converged(rungs[0].rho_c)));
     }
     return result;
 }

@@ -43,9 +43,9 @@ convergence analyse(std::span<const double> values, std::size_t at, double resol
         }
         for (std::size_t i = orders.size(); i-- > 2;) {
             if (agree(std::span(orders).subspan(i - 2, 3))) {
-                const double converged = extrapolate(values[i + 1], values[i + 2], orders[i]);
+                const double limit = extrapolate(values[i + 1], values[i + 2], orders[i]);
                 const double coarser = extrapolate(values[i], values[i + 1], orders[i - 1]);
-                return {true, orders[i], converged, std::abs(converged - coarser), nan};
+                return {true, orders[i], limit, std::abs(limit - coarser), nan};
             }
         }
     }

@@ -24,9 +24,9 @@ namespace accuracy {
 double observed_order(double coarse, double middle, double fine);
 
 struct convergence {
-    bool smooth;        // converged by extrapolation; otherwise bounded
+    bool smooth;        // extrapolated; otherwise bounded
     double order;       // observed order used to extrapolate (NaN if not smooth)
-    double converged;   // the extrapolated value, or the finest step's value
+    double limit;       // the extrapolated value, or the finest step's value
     double uncertainty; // smooth: how far the next coarser extrapolation lies
     double error_bound; // not smooth: bound on |Q(at) - Q*|
 };

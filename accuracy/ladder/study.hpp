@@ -1,35 +1,49 @@
 #pragma once
 
-// The accuracy of one printed quantity of one table line.
+// The accuracy of one printed quantity of one table line: its value as
+// printed and as computed, measured against the value that the high-order
+// integration converges to, and the ladder of steps's own estimate of that
+// value, held against it.
 
+#include "accuracy/high_order/two_methods.hpp"
 #include "accuracy/ladder/convergence.hpp"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace accuracy {
 
-// Relative error of `value`, a quantity whose computed value at the
-// program's step is `computed`. Where the quantity was extrapolated it is
-// signed, (value - converged) / converged. Where it was bounded it is a
-// bound, not negative: the bound holds for the computed value and grows by
-// the distance of `value` from it, which is known exactly.
-double relative_error(double value, double computed, const convergence& estimate);
-
 struct quantity_study {
-    double printed;  // as the table prints it (rounded to its digits)
-    double computed; // the double the program computes, at its own step
-    convergence estimate;
+    double printed;              // as the table prints it (rounded to its digits)
+    double computed;             // the double the program computes, at its own step
+    high_order_value converged;  // from the high-order integration
+    std::vector<double> ladder;  // the quantity at every rung, coarsest first
+    convergence ladder_estimate; // what the ladder says of its limit
 
-    // Relative error of the printed value: signed where the quantity was
-    // extrapolated, a bound (not negative) where it was not.
+    // Signed relative errors against the converged value: of the printed
+    // value, and of the computed one (the step's error alone).
     double printed_error() const;
-    // The same for the computed value: the error of the step alone.
     double step_error() const;
+
+    // What the ladder claims, relative to the converged value: where it
+    // extrapolates, that its limit lies within its stated uncertainty of
+    // the truth; where it bounds, that the computed value lies within its
+    // bound. The claim's ratio is the actual distance over the claimed
+    // one widened by the high-order value's own uncertainty
+    // (methods_agreement): above 1, the two methods contradict each other.
+    double ladder_claim() const;
+    double ladder_claim_ratio() const;
 };
 
+// One quantity's study from its values on the ladder, coarsest first, of
+// which entry `at` has the program's step; `resolution` as for analyse().
+quantity_study study_quantity(double printed, std::vector<double> ladder, std::size_t at,
+                              double resolution, const high_order_value& converged);
+
 struct line_study {
-    int line; // 1-based line of the table
+    int line;               // 1-based line of the table
+    double central_density; // of the model, in the program's units
     quantity_study mass;
     quantity_study radius;
 };
@@ -37,6 +51,7 @@ struct line_study {
 struct scheme_study {
     std::string program;
     std::string scheme;
+    std::size_t program_rung; // the rung of the ladder with the program's step
     std::vector<line_study> lines;
 };
 

@@ -1,11 +1,11 @@
 #include "accuracy/miretta/study.hpp"
 
+#include "accuracy/high_order/white_dwarf.hpp"
 #include "accuracy/ladder/parallel.hpp"
 #include "accuracy/ladder/progress.hpp"
 #include "miretta/constants.hpp"
 #include "miretta/sweep.hpp"
 
-#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -24,21 +24,33 @@ miretta::model_result miretta_model_at(std::size_t line, std::size_t rung)
                                     miretta_step_at(rung));
 }
 
-line_study study_miretta_line(int line, double printed_mass, double printed_radius,
-                              std::span<const double, miretta_rungs> mass,
-                              std::span<const double, miretta_rungs> radius)
+line_study study_miretta_line(int line, double rho_c, const miretta_ladder& rungs,
+                              double printed_mass, double printed_radius,
+                              const converged_star& converged)
 {
-    // A radius is a whole number of shells: resolved only to the finest step.
-    return {line,
-            {printed_mass, mass[miretta_program_rung], analyse(mass, miretta_program_rung, 0.0)},
-            {printed_radius, radius[miretta_program_rung],
-             analyse(radius, miretta_program_rung, miretta_step_at(miretta_rungs - 1))}};
+    std::vector<double> mass;
+    std::vector<double> radius;
+    for (const miretta::model_result& m : rungs) {
+        mass.push_back(m.M);
+        radius.push_back(m.R);
+    }
+    return {
+        line, rho_c,
+        study_quantity(printed_mass, std::move(mass), miretta_program_rung, 0.0, converged.mass),
+        study_quantity(printed_radius, std::move(radius), miretta_program_rung,
+                       miretta_step_at(miretta_rungs - 1), converged.radius)};
+}
+
+converged_star miretta_converged(double rho_c)
+{
+    return by_two_methods(
+        [rho_c](const surface_integration& how) { return white_dwarf(rho_c, how); });
 }
 
 scheme_study study_miretta(const table& printed, std::FILE* terminal)
 {
     constexpr auto lines = static_cast<std::size_t>(miretta::sweep_models);
-    std::array<std::array<miretta::model_result, miretta_rungs>, lines> models{};
+    std::array<miretta_ladder, lines> models{};
     rung_progress progress("miretta", miretta_rungs, lines, terminal);
     std::vector<std::function<void()>> jobs;
     for (std::size_t rung = miretta_rungs; rung-- > 0;) {
@@ -51,16 +63,12 @@ scheme_study study_miretta(const table& printed, std::FILE* terminal)
     }
     run_in_parallel(jobs);
 
-    scheme_study result{"miretta", "shell step, first order", {}};
+    scheme_study result{"miretta", "shell step, first order", miretta_program_rung, {}};
     for (std::size_t k = 0; k < lines; ++k) {
-        std::array<double, miretta_rungs> mass{};
-        std::array<double, miretta_rungs> radius{};
-        for (std::size_t rung = 0; rung < miretta_rungs; ++rung) {
-            mass[rung] = models[k][rung].M;
-            radius[rung] = models[k][rung].R;
-        }
-        result.lines.push_back(study_miretta_line(static_cast<int>(k) + 1, std::stod(printed[k][1]),
-                                                  std::stod(printed[k][2]), mass, radius));
+        const double rho_c = miretta::sweep_density(static_cast<int>(k));
+        result.lines.push_back(
+            study_miretta_line(static_cast<int>(k) + 1, rho_c, models[k], std::stod(printed[k][1]),
+                               std::stod(printed[k][2]), miretta_converged(rho_c)));
     }
     return result;
 }

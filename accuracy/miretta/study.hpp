@@ -1,15 +1,16 @@
 #pragma once
 
 // The white-dwarf sequence again on a ladder of steps: shells of 100 m (the
-// program's, rung 0), 50 m, ... down to 100/2^6 m.
+// program's, rung 0), 50 m, ... down to 100/2^6 m; and each model integrated
+// to its surface by the high-order methods.
 
 #include "accuracy/ladder/study.hpp"
 #include "accuracy/ladder/table.hpp"
 #include "miretta/model.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
-#include <span>
 
 namespace accuracy {
 
@@ -22,11 +23,18 @@ double miretta_step_at(std::size_t rung);
 // The model of table line `line` (0-based) integrated at `rung`.
 miretta::model_result miretta_model_at(std::size_t line, std::size_t rung);
 
-// What the ladder says of one line: its model's mass and radius at every
-// rung, coarsest first, against the printed values.
-line_study study_miretta_line(int line, double printed_mass, double printed_radius,
-                              std::span<const double, miretta_rungs> mass,
-                              std::span<const double, miretta_rungs> radius);
+// One model ended at every rung, coarsest first.
+using miretta_ladder = std::array<miretta::model_result, miretta_rungs>;
+
+// What the ladder and the high-order values say of one line (1-based) of
+// central density rho_c, against the printed values. A radius is a whole
+// number of shells: resolved only to the finest rung's step.
+line_study study_miretta_line(int line, double rho_c, const miretta_ladder& rungs,
+                              double printed_mass, double printed_radius,
+                              const converged_star& converged);
+
+// The model of central density rho_c integrated by both high-order methods.
+converged_star miretta_converged(double rho_c);
 
 // The whole ladder for every line, on every core. `printed` is the table
 // the program wrote (100 lines of 3 numbers). Rungs done are shown on

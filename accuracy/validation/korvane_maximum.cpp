@@ -1,33 +1,34 @@
 #include "accuracy/validation/korvane_maximum.hpp"
 
-#include "korvane/model.hpp"
+#include "accuracy/high_order/fermi_gas.hpp"
 
-#include <array>
 #include <cmath>
 
 namespace accuracy {
 
-sequence_point model_at(double t_c, double step)
+sequence_point model_at(double t_c, const tov_coefficients& coefficients)
 {
-    std::array<korvane::model, 1> one{korvane::centred_model_at_parameter(t_c, step)};
-    korvane::integrate(one, [](const korvane::model&) { return true; }, {.lanes = 1});
-    return {t_c, one[0].rho_c, one[0].m, one[0].r};
+    const star s = relativistic_star(t_c, coefficients);
+    const double rho_c =
+        coefficients.energy_density * fermi_gas_at(t_c).energy_density * t_c * t_c * t_c;
+    return {t_c, rho_c, s.mass, s.radius};
 }
 
-sequence_point maximum_mass(double low, double high, double step, double tolerance)
+sequence_point maximum_mass(double low, double high, const tov_coefficients& coefficients,
+                            double tolerance)
 {
     const double shrink = (std::sqrt(5.0) - 1.0) / 2.0;
-    sequence_point a = model_at(high - shrink * (high - low), step);
-    sequence_point b = model_at(low + shrink * (high - low), step);
+    sequence_point a = model_at(high - shrink * (high - low), coefficients);
+    sequence_point b = model_at(low + shrink * (high - low), coefficients);
     while (high - low > tolerance) {
         if (a.mass > b.mass) {
             high = b.t_c;
             b = a;
-            a = model_at(high - shrink * (high - low), step);
+            a = model_at(high - shrink * (high - low), coefficients);
         } else {
             low = a.t_c;
             a = b;
-            b = model_at(low + shrink * (high - low), step);
+            b = model_at(low + shrink * (high - low), coefficients);
         }
     }
     return a.mass > b.mass ? a : b;

@@ -53,4 +53,16 @@ coefficients coefficients_of(const unit_system& units)
             neutron_gas_energy_scale() / units.energy_density};
 }
 
+double mass_density(const unit_system& units)
+{
+    return units.energy_density / (si::c * si::c);
+}
+
+unit_system exact_neutron_units()
+{
+    const double c2 = si::c * si::c;
+    const double length = c2 / std::sqrt(4.0 * pi * neutron_gas_energy_scale() * si::G);
+    return {length, length * c2 / si::G, neutron_gas_energy_scale()};
+}
+
 } // namespace accuracy

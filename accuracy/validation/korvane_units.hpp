@@ -11,6 +11,8 @@
 // where K is the energy-density scale of a degenerate Fermi gas of particles
 // of mass m: rho = K (sinh t - t) and P = (K/3)(sinh t - 8 sinh(t/2) + 3t).
 
+#include "accuracy/high_order/relativistic_star.hpp"
+
 namespace accuracy {
 
 // The coefficients as the program writes them.
@@ -43,5 +45,15 @@ struct coefficients {
     double energy_density;
 };
 coefficients coefficients_of(const unit_system& units);
+
+// An energy density unit read as a mass density, eps_u / c^2 (kg/m^3),
+// with CODATA's c.
+double mass_density(const unit_system& units);
+
+// The free neutron gas with exact physics: in the units L = c^2 /
+// sqrt(4 pi K G), M_u = L c^2 / G and eps_u = K (CODATA's c and G, the
+// neutron's K) its coefficients are exactly 1, 1, 1/3 and 1.
+unit_system exact_neutron_units();
+inline constexpr tov_coefficients exact_neutron_coefficients{1.0, 1.0, 1.0 / 3.0, 1.0};
 
 } // namespace accuracy

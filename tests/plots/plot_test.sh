@@ -75,7 +75,7 @@ read -r largest radius < <(awk -F '\t' -v mass="$mass_unit" -v km="$length_unit"
     '$3 > max { max = $3; text = sprintf("%.4f %.2f", $3 * mass, exp(-$2) * km) } END { print text }' \
     "$scratch/results/data2.xlsx")
 key_has relativistic-sequence "table maximum $largest M☉ at $radius km"
-key_has relativistic-sequence "converged maximum $(printf '%.4f' "$(value korvane_true_max_mass_msun)") M☉ at $(printf '%.2f' "$(value korvane_true_max_radius_km)") km"
+key_has relativistic-sequence "converged maximum $(printf '%.4f' "$(value korvane_converged_max_mass_msun)") M☉ at $(printf '%.2f' "$(value korvane_converged_max_radius_km)") km"
 key_has relativistic-sequence "unstable, past the maximum"
 solar_mass=$(value solar_mass_kg)
 read -r largest radius mantissa exponent < <(awk -F ',' -v sun="$solar_mass" \
@@ -85,7 +85,7 @@ read -r largest radius mantissa exponent < <(awk -F ',' -v sun="$solar_mass" \
     "$scratch/results/data.txt")
 key_has white-dwarf-sequence "table maximum $largest M☉ at R = $radius km"
 key_has white-dwarf-sequence "Chandrasekhar MCh = $(awk -v m="$(value chandrasekhar_mass_kg)" -v sun="$solar_mass" 'BEGIN { printf "%.4f", m / sun }') M☉"
-key_has white-dwarf-sequence "mass, (Mconv - Mtable) / Mconv"
+key_has white-dwarf-sequence "mass, |Mtable - Mconv| / Mconv"
 key_has white-dwarf-sequence "above: table maximum at ρc = $mantissa × 10$exponent kg/m3"
 
 # expect_refusal NAME: the plot of $scratch/NAME fails with one line on

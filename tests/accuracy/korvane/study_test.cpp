@@ -2,6 +2,7 @@
 
 #include "accuracy/korvane/study.hpp"
 
+#include "korvane/equation_of_state.hpp"
 #include "korvane/model.hpp"
 #include "korvane/sweep.hpp"
 
@@ -48,35 +49,52 @@ TEST(KorvaneLadder, ItsProgramRungGivesTheProgramsModel)
     EXPECT_EQ(on_the_ladder[0].r, by_the_program.r);
 }
 
-TEST(KorvaneLineStudy, ExtrapolatesTheMassAndBoundsTheRadiusResolvedToTheStep)
+TEST(KorvaneLineStudy, ExtrapolatesTheMassAndBoundsTheRadiusToTheFinestStep)
 {
-    // A mass that converges at second order to a known limit, and a radius
-    // that moves by whole steps: the mass's limit is found, and its printed
-    // error measured against it; the radius (printed as -ln R) is bounded.
+    // A model whose mass converges at second order to the converged value,
+    // and whose radius is the same at every rung: the mass's limit is
+    // found, and the radius's bound is the resolution alone, the finest
+    // rung's step (not a coarser one's).
     constexpr double mass_limit = 0.6;
-    constexpr double finest_step = 0.25e-6;
-    std::array<double, accuracy::korvane_rungs> mass{};
-    std::array<double, accuracy::korvane_rungs> radius{};
+    constexpr double radius = 2.0;
+    const auto program = korvane::centred_sweep();
+    accuracy::korvane_ladder rungs{};
     for (std::size_t rung = 0; rung < accuracy::korvane_rungs; ++rung) {
-        const double step =
-            std::ldexp(finest_step, static_cast<int>(accuracy::korvane_rungs - 1 - rung));
-        mass[rung] = mass_limit + 1e3 * step * step;
-        radius[rung] = 2.0 + (rung % 2 == 0 ? step : 0.0);
+        korvane::model& m = rungs[rung];
+        m = accuracy::korvane_sweep_at(rung)[0];
+        m.m = mass_limit + 1e3 * m.h * m.h;
+        m.r = radius;
     }
+    const accuracy::converged_star converged{{mass_limit, mass_limit}, {radius, radius}};
     const accuracy::line_study line =
-        accuracy::study_korvane_line(1, 0.599260, -0.7315079086, mass, radius, finest_step);
+        accuracy::study_korvane_line(1, rungs, 0.599260, -0.6931471806, converged);
 
     EXPECT_EQ(line.line, 1);
-    ASSERT_TRUE(line.mass.estimate.smooth);
-    EXPECT_NEAR(line.mass.estimate.order, 2.0, 1e-6);
-    EXPECT_NEAR(line.mass.estimate.converged, mass_limit, 1e-12);
-    EXPECT_EQ(line.mass.computed, mass[accuracy::korvane_program_rung]);
+    // The model starts from the grid's t_c, just above the requested density.
+    EXPECT_EQ(line.central_density, korvane::rho(korvane::tc(1.0)));
+    EXPECT_GT(line.central_density, 1.0);
+    ASSERT_TRUE(line.mass.ladder_estimate.smooth);
+    EXPECT_NEAR(line.mass.ladder_estimate.order, 2.0, 1e-6);
+    EXPECT_NEAR(line.mass.ladder_estimate.limit, mass_limit, 1e-12);
+    EXPECT_EQ(line.mass.computed, rungs[accuracy::korvane_program_rung].m);
     EXPECT_NEAR(line.mass.printed_error(), (0.599260 - mass_limit) / mass_limit, 1e-11);
 
-    EXPECT_FALSE(line.radius.estimate.smooth);
-    EXPECT_EQ(line.radius.computed, radius[accuracy::korvane_program_rung]);
-    EXPECT_DOUBLE_EQ(line.radius.printed, std::exp(0.7315079086));
-    EXPECT_GE(line.radius.estimate.error_bound, finest_step);
+    EXPECT_FALSE(line.radius.ladder_estimate.smooth);
+    EXPECT_DOUBLE_EQ(line.radius.printed, std::exp(0.6931471806));
+    EXPECT_EQ(line.radius.ladder_estimate.error_bound, program[0].h / 4.0);
+}
+
+TEST(KorvaneConverged, StartsFromTheGridsCentralParameter)
+{
+    // The requested density 1 starts at t_c = tc(1) = 1.000, whose density
+    // is 1.0004; a lower request starts lower on the grid (tc(0.99) = 0.997)
+    // and gives a lighter star. Both methods agree.
+    const accuracy::converged_star at_grid = accuracy::korvane_converged(1.0);
+    EXPECT_LT(std::abs(at_grid.mass.methods_difference()), accuracy::methods_agreement);
+    EXPECT_LT(std::abs(at_grid.radius.methods_difference()), accuracy::methods_agreement);
+    // The table's line 1 prints 0.599260, and its step error is below 1e-10.
+    EXPECT_NEAR(at_grid.mass.value, 0.599260, 5e-7);
+    EXPECT_LT(accuracy::korvane_converged(0.99).mass.value, at_grid.mass.value);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(Analyse, ExtrapolatesSmoothSequencesOfEitherOrder)
         EXPECT_NEAR(result.order, c.p, 0.05);
         // Richardson removes the leading term; what remains is of the next
         // order at the finest step, and the uncertainty covers it.
-        const double remaining = std::abs(result.converged - 7.0);
+        const double remaining = std::abs(result.limit - 7.0);
         EXPECT_LT(remaining, 1e-2 * std::pow(2.0, -8.0 * c.p) + 1e-15);
         EXPECT_LE(remaining, result.uncertainty + 1e-15);
     }
@@ -61,7 +61,7 @@ TEST(Analyse, SkipsFineStepsDrownedInNoise)
     const auto result = analyse(values, 7, 0.0);
     ASSERT_TRUE(result.smooth);
     EXPECT_NEAR(result.order, 2.0, 0.01);
-    EXPECT_NEAR(result.converged, 1.0, 1e-11);
+    EXPECT_NEAR(result.limit, 1.0, 1e-11);
 }
 
 TEST(Analyse, BoundsWhatIsOnlyResolvedToTheStep)
@@ -78,7 +78,7 @@ TEST(Analyse, BoundsWhatIsOnlyResolvedToTheStep)
         const auto result = analyse(values, 0, resolution);
         EXPECT_FALSE(result.smooth);
         EXPECT_TRUE(std::isnan(result.order));
-        EXPECT_EQ(result.converged, values.back());
+        EXPECT_EQ(result.limit, values.back());
         EXPECT_GE(result.error_bound, std::abs(values[0] - limit));
         EXPECT_LT(result.error_bound, 2.0 * std::abs(values[0] - limit));
     }

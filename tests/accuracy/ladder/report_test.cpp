@@ -28,17 +28,34 @@ std::vector<std::string> fields(const std::string& line)
     return all;
 }
 
+// Two lines whose ladders agree with their converged values: masses
+// extrapolated, radii bounded.
+accuracy::scheme_study consistent_study()
+{
+    return {"program",
+            "scheme",
+            0,
+            {{1,
+              1.0004,
+              {1.5,
+               1.4999999,
+               {1.5000001, 1.5000001},
+               {},
+               convergence{true, 2.0, 1.5000001, 1e-9, nan}},
+              {20.0, 20.25, {20.125, 20.125}, {}, convergence{false, nan, 20.125, nan, 0.5}}},
+             {2,
+              1.26,
+              {2.5,
+               2.4999999,
+               {2.5000002, 2.5000002},
+               {},
+               convergence{true, 1.99, 2.5000002, 1e-9, nan}},
+              {19.0, 19.25, {19.125, 19.125}, {}, convergence{false, nan, 19.125, nan, 0.5}}}}};
+}
+
 TEST(Report, ColumnsAreFoundByTheirHeaderNames)
 {
-    const accuracy::scheme_study study{
-        "program",
-        "scheme",
-        {{1,
-          {1.5, 1.4999999, convergence{true, 2.0, 1.5000001, 1e-9, nan}},
-          {20.0, 20.25, convergence{false, nan, 20.125, nan, 0.5}}},
-         {2,
-          {2.5, 2.4999999, convergence{true, 1.99, 2.5000002, 1e-9, nan}},
-          {19.0, 19.25, convergence{false, nan, 19.125, nan, 0.5}}}}};
+    const accuracy::scheme_study study = consistent_study();
     const test_support::scratch_directory directory;
     accuracy::write_table(study, directory.path() / "study.tsv");
     const std::vector<std::string> lines = test_support::read_lines(directory.path() / "study.tsv");
@@ -55,18 +72,41 @@ TEST(Report, ColumnsAreFoundByTheirHeaderNames)
         SCOPED_TRACE(k);
         const accuracy::line_study& line = study.lines[k];
         EXPECT_EQ(column("line", k + 1), std::to_string(line.line));
+        EXPECT_EQ(std::stod(column("central_density", k + 1)), line.central_density);
         EXPECT_EQ(std::stod(column("mass_printed", k + 1)), line.mass.printed);
         EXPECT_EQ(std::stod(column("mass_computed", k + 1)), line.mass.computed);
-        EXPECT_EQ(std::stod(column("mass_converged", k + 1)), line.mass.estimate.converged);
+        EXPECT_EQ(std::stod(column("mass_converged", k + 1)), line.mass.converged.value);
+        EXPECT_EQ(std::stod(column("mass_ladder", k + 1)), line.mass.ladder_estimate.limit);
         // The errors are printed to three significant digits.
         EXPECT_NEAR(std::stod(column("mass_printed_rel_error", k + 1)), line.mass.printed_error(),
                     5e-3 * std::abs(line.mass.printed_error()));
         EXPECT_EQ(column("mass_how", k + 1).substr(0, 14), "extrapolated p");
-        EXPECT_EQ(std::stod(column("radius_computed", k + 1)), line.radius.computed);
+        EXPECT_EQ(std::stod(column("radius_converged", k + 1)), line.radius.converged.value);
         EXPECT_NEAR(std::stod(column("radius_step_rel_error", k + 1)), line.radius.step_error(),
                     5e-3 * line.radius.step_error());
+        EXPECT_NEAR(std::stod(column("radius_ladder_claim_ratio", k + 1)),
+                    line.radius.ladder_claim_ratio(), 5e-3 * line.radius.ladder_claim_ratio());
         EXPECT_EQ(column("radius_how", k + 1), "bounded");
     }
+}
+
+TEST(Report, DisagreementsNameTheModelAndBothValues)
+{
+    accuracy::scheme_study study = consistent_study();
+    EXPECT_TRUE(accuracy::disagreements(study).empty());
+
+    // The second method 1e-9 away from the first on line 1's mass, and line
+    // 2's radius 0.75 from the converged value with a bound of 0.5.
+    study.lines[0].mass.converged.dormand_prince = 1.5000001 * (1.0 + 1e-9);
+    study.lines[1].radius.computed = 19.875;
+    const std::vector<std::string> found = accuracy::disagreements(study);
+    ASSERT_EQ(found.size(), 2U);
+    EXPECT_NE(found[0].find("program line 1 "), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("mass"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("1.5000001 and 1.5000001015"), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("program line 2 "), std::string::npos) << found[1];
+    EXPECT_NE(found[1].find("radius: the computed value 19.875"), std::string::npos) << found[1];
+    EXPECT_NE(found[1].find("high-order 19.125"), std::string::npos) << found[1];
 }
 
 } // namespace

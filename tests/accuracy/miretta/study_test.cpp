@@ -43,32 +43,31 @@ TEST(MirettaLadder, ItsRungsIntegrateTheTablesModelsAtTheirSteps)
     EXPECT_EQ(finer.R, half_step.R);
 }
 
-TEST(MirettaLineStudy, ExtrapolatesTheMassAndBoundsTheRadiusResolvedToTheStep)
+TEST(MirettaLineStudy, ExtrapolatesTheMassAndBoundsTheRadiusToTheFinestStep)
 {
-    // A mass that converges at first order to a known limit, and a radius
-    // that is a whole number of shells: the mass's limit is found; the
-    // radius is bounded, at least by the finest step.
+    // A mass that converges at first order to the converged value, and a
+    // radius the same at every rung: the mass's limit is found; the
+    // radius's bound is the resolution alone, the finest rung's shell.
     constexpr double mass_limit = 2.5e29;
-    std::array<double, accuracy::miretta_rungs> mass{};
-    std::array<double, accuracy::miretta_rungs> radius{};
+    constexpr double radius = 1.5e7;
+    accuracy::miretta_ladder rungs{};
     for (std::size_t rung = 0; rung < accuracy::miretta_rungs; ++rung) {
-        const double step = accuracy::miretta_step_at(rung);
-        mass[rung] = mass_limit - 1e22 * step;
-        radius[rung] = 1.5e7 + (rung % 2 == 0 ? step : 0.0);
+        rungs[rung] = {mass_limit - 1e22 * accuracy::miretta_step_at(rung), radius, -1.0};
     }
+    const accuracy::converged_star converged{{mass_limit, mass_limit}, {radius, radius}};
     const accuracy::line_study line =
-        accuracy::study_miretta_line(1, 2.47434e+29, 1.54155e+07, mass, radius);
+        accuracy::study_miretta_line(1, 1e8, rungs, 2.47434e+29, 1.54155e+07, converged);
 
-    ASSERT_TRUE(line.mass.estimate.smooth);
-    EXPECT_NEAR(line.mass.estimate.order, 1.0, 1e-6);
-    EXPECT_NEAR(line.mass.estimate.converged / mass_limit, 1.0, 1e-12);
-    EXPECT_EQ(line.mass.computed, mass[0]);
+    EXPECT_EQ(line.central_density, 1e8);
+    ASSERT_TRUE(line.mass.ladder_estimate.smooth);
+    EXPECT_NEAR(line.mass.ladder_estimate.order, 1.0, 1e-6);
+    EXPECT_NEAR(line.mass.ladder_estimate.limit / mass_limit, 1.0, 1e-12);
+    EXPECT_EQ(line.mass.computed, rungs[0].M);
     EXPECT_NEAR(line.mass.printed_error(), (2.47434e+29 - mass_limit) / mass_limit, 1e-11);
 
-    EXPECT_FALSE(line.radius.estimate.smooth);
-    EXPECT_EQ(line.radius.computed, radius[0]);
-    EXPECT_GE(line.radius.estimate.error_bound,
-              accuracy::miretta_step_at(accuracy::miretta_rungs - 1));
+    EXPECT_FALSE(line.radius.ladder_estimate.smooth);
+    EXPECT_EQ(line.radius.computed, radius);
+    EXPECT_EQ(line.radius.ladder_estimate.error_bound, miretta::dr / 64.0);
 }
 
 } // namespace

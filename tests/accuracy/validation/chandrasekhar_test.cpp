@@ -1,25 +1,18 @@
-#include "accuracy/ladder/convergence.hpp"
 #include "accuracy/validation/chandrasekhar.hpp"
+
+#include "accuracy/high_order/lane_emden.hpp"
+#include "accuracy/miretta/study.hpp"
 #include "accuracy/validation/physical_constants.hpp"
-#include "miretta/model.hpp"
+#include "miretta/constants.hpp"
 #include "miretta/sweep.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
 using namespace accuracy;
-
-TEST(LaneEmden, PolytropeOfIndexThree)
-{
-    // Chandrasekhar (1939): xi_1 = 6.89685, omega_3 = 2.01824.
-    const lane_emden_surface surface = lane_emden_n3(1e-3);
-    EXPECT_NEAR(surface.xi, 6.89685, 1e-5);
-    EXPECT_NEAR(surface.omega, 2.01824, 1e-5);
-}
 
 TEST(Chandrasekhar, LimitForMirettasElectrons)
 {
@@ -28,24 +21,22 @@ TEST(Chandrasekhar, LimitForMirettasElectrons)
     EXPECT_NEAR(m_ch / si::solar_mass, 5.83 / (2.15 * 2.15), 0.005 / (2.15 * 2.15));
 }
 
-TEST(Chandrasekhar, DensestWhiteDwarfConvergesJustBelowTheLimit)
+TEST(Chandrasekhar, DensestWhiteDwarvesApproachTheLimitAsOneOverXSquared)
 {
-    // Line 100 of the table (5.6e18 kg/m^3), again with shells of 100 m down
-    // to 100/2^8 m, extrapolated.
-    std::vector<double> mass;
-    for (int k = 0; k <= 8; ++k) {
-        mass.push_back(
-            miretta::integrate_model(miretta::sweep_density(99), std::ldexp(100.0, -k)).M);
-    }
-    const convergence c = analyse(mass, 0, 0.0);
-    ASSERT_TRUE(c.smooth);
-    const double m_ch = chandrasekhar_mass(lane_emden_n3(1e-3).omega);
-    // Below the limit, as far as the extrapolation's uncertainty allows ...
-    EXPECT_LT(c.converged, m_ch + c.uncertainty);
-    // ... and close to it: the electrons at the centre are ultra-relativistic
-    // (x ~ 1400), where the limit is approached; the 100 m table is 5.5 % low.
-    EXPECT_GT(c.converged, m_ch * (1.0 - 1e-4));
-    EXPECT_LT(mass[0], m_ch * (1.0 - 0.05));
+    // As the central Fermi momentum x_c grows, the layers where the
+    // electrons are not yet ultra-relativistic thin out, and the mass
+    // approaches M_Ch from below as 1 / x_c^2: the deficit times x_c^2
+    // tends to a constant. Lines 90 and 100 (x_c 600 and 1400): the same
+    // product to 1e-3.
+    const double m_ch = chandrasekhar_mass(lane_emden(3.0).omega);
+    const auto deficit_times_x_squared = [&](int line) {
+        const double rho_c = miretta::sweep_density(line - 1);
+        const double x_c = std::cbrt(rho_c / miretta::K_2);
+        return (m_ch - miretta_converged(rho_c).mass.value) / m_ch * x_c * x_c;
+    };
+    const double line_100 = deficit_times_x_squared(100);
+    EXPECT_GT(line_100, 0.0);
+    EXPECT_NEAR(deficit_times_x_squared(90) / line_100, 1.0, 1e-3);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace {
 
 using namespace accuracy;
@@ -38,10 +40,31 @@ TEST(KorvaneUnits, NeutronReadingLiesWithinHalfAPercentOfTheRoundUnits)
     EXPECT_NEAR(c.energy_density, energy_density_coefficient, 1e-12 * energy_density_coefficient);
 }
 
+TEST(KorvaneUnits, ExactNeutronUnitsMakeTheCoefficientsOne)
+{
+    // With CODATA's c and G and the neutron's K, the units of exact physics
+    // give 1 for L c^2 / (G M_u), 4 pi L^3 eps_u / (M_u c^2) and K / eps_u.
+    const coefficients c = coefficients_of(exact_neutron_units());
+    EXPECT_NEAR(c.schwarzschild, 1.0, 1e-14);
+    EXPECT_NEAR(c.mass, 1.0, 1e-14);
+    EXPECT_NEAR(c.energy_density, 1.0, 1e-14);
+    EXPECT_EQ(exact_neutron_coefficients.pressure * 3.0, exact_neutron_coefficients.energy_density);
+}
+
+TEST(KorvaneUnits, DensityUnitIsTheEnergyDensityOverCSquared)
+{
+    // eps_u = 1.256 M_u (3e8 m/s)^2 / (4 pi L^3) with L = 10 km and
+    // M_u = 1e30 kg, read as a mass density over CODATA's c^2:
+    // 1.0008774e17 kg/m^3.
+    const double eps_u = 1.256 * 1e30 * 9e16 / (4.0 * std::numbers::pi * 1e12);
+    const double expected = eps_u / (299792458.0 * 299792458.0);
+    EXPECT_NEAR(mass_density(round_units()), expected, 1e-14 * expected);
+    EXPECT_NEAR(mass_density(round_units()), 1.0008774e17, 1e10);
+}
+
 TEST(KorvaneMaximum, ReproducesTheFreeNeutronStarLimit)
 {
-    // A coarse step (mass error about 1e-8, radius 1e-5) keeps this fast.
-    const sequence_point top = maximum_mass(2.6, 3.4, 1e-5, 1e-3);
+    const sequence_point top = maximum_mass(2.6, 3.4, korvane_coefficients, 1e-4);
     // Above the table's largest mass (line 17, 1.415857, from the grid of
     // densities) and between the grid's lines 17 and 18 in t_c.
     EXPECT_GT(top.mass, 1.415857);

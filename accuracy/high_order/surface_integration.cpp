@@ -1,0 +1,138 @@
+#include "accuracy/high_order/surface_integration.hpp"
+
+#include <boost/numeric/odeint/stepper/controlled_runge_kutta.hpp>
+#include <boost/numeric/odeint/stepper/runge_kutta_dopri5.hpp>
+#include <boost/numeric/odeint/stepper/runge_kutta_fehlberg78.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace accuracy {
+
+namespace {
+
+namespace odeint = boost::numeric::odeint;
+
+// Odeint's state. A std::array would do, but Odeint copies its default-
+// constructed steppers, whose std::array temporaries are then copied
+// uninitialised (GCC warns); a vector starts empty and is sized on the
+// first step.
+using state = std::vector<double>;
+
+// The equations as Odeint calls a system: (state, slopes, independent variable).
+struct system {
+    const std::function<state_pair(double, const state_pair&)>& slopes;
+
+    void operator()(const state& x, state& dxdt, double at) const
+    {
+        const state_pair d = slopes(at, {x[0], x[1]});
+        dxdt.assign(d.begin(), d.end());
+    }
+};
+
+class step_counter {
+  public:
+    explicit step_counter(int limit) : limit_(limit) {}
+
+    void count()
+    {
+        if (++tries_ > limit_) {
+            throw std::runtime_error("the surface was not reached within " +
+                                     std::to_string(limit_) + " steps");
+        }
+    }
+
+    int accepted = 0;
+
+  private:
+    int limit_;
+    int tries_ = 0;
+};
+
+// Dormand-Prince reuses the slope at the end of a step as the first of the
+// next (first same as last): after the state is set back, or the equations
+// change, that slope is stale and must be evaluated afresh.
+template <typename Controlled> void forget_last_slope(Controlled& controlled)
+{
+    if constexpr (requires { controlled.reset(); }) {
+        controlled.reset();
+    }
+}
+
+template <typename Controlled>
+surface integrate_with(Controlled controlled, const structure_equations& equations,
+                       const centre_start& start, const surface_integration& how)
+{
+    step_counter steps(how.max_steps);
+
+    // Phase 1, in r, until y has fallen to the switch. A step that would
+    // carry y to the surface or past it (or to NaN) is taken again shorter:
+    // the surface is only ever reached as the end of phase 2.
+    const double y_switch = how.switch_fraction * start.yz[0];
+    state yz(start.yz.begin(), start.yz.end());
+    double r = start.r;
+    double dr = start.r;
+    const system in_radius{equations.in_radius};
+    while (yz[0] > y_switch) {
+        steps.count();
+        const state before = yz;
+        const double r_before = r;
+        if (controlled.try_step(in_radius, yz, r, dr) != odeint::success) {
+            continue;
+        }
+        if (!(yz[0] > 0.0)) {
+            dr = (r - r_before) / 4.0;
+            yz = before;
+            r = r_before;
+            forget_last_slope(controlled);
+            continue;
+        }
+        ++steps.accepted;
+    }
+
+    // Phase 2, in y, from where phase 1 ended down to y = 0 exactly: the
+    // last step is cut to end there (y + (-y) is 0 in floating point).
+    state rz{r, yz[1]};
+    double y = yz[0];
+    double dy = -y / 16.0;
+    const system in_y{equations.in_surface_variable};
+    forget_last_slope(controlled);
+    while (y > 0.0) {
+        steps.count();
+        if (y + dy < 0.0) {
+            dy = -y;
+        }
+        if (controlled.try_step(in_y, rz, y, dy) == odeint::success) {
+            ++steps.accepted;
+        }
+    }
+    return {rz[0], rz[1], steps.accepted};
+}
+
+// A stepper under Odeint's step-size control, with a purely relative
+// tolerance: every component of both phases' states is away from zero (y
+// reaches it only as the independent variable).
+template <typename Stepper> using controlled = odeint::controlled_runge_kutta<Stepper>;
+
+template <typename Stepper>
+surface integrate_controlled(const structure_equations& equations, const centre_start& start,
+                             const surface_integration& how)
+{
+    using checker = typename controlled<Stepper>::error_checker_type;
+    return integrate_with(controlled<Stepper>(checker(0.0, how.relative_tolerance)), equations,
+                          start, how);
+}
+
+} // namespace
+
+surface integrate_to_surface(const structure_equations& equations, const centre_start& start,
+                             const surface_integration& how)
+{
+    if (how.method == stepper::fehlberg78) {
+        return integrate_controlled<odeint::runge_kutta_fehlberg78<state>>(equations, start, how);
+    }
+    return integrate_controlled<odeint::runge_kutta_dopri5<state>>(equations, start, how);
+}
+
+} // namespace accuracy

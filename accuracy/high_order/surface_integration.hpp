@@ -1,0 +1,64 @@
+#pragma once
+
+// A star integrated from its centre to its surface by an adaptive
+// high-order Runge-Kutta method (Boost.Odeint), reaching the surface as the
+// end of an interval instead of stepping past it.
+//
+// The structure is two first-order equations in the radius r for a surface
+// variable y, which falls from y_c at the centre to 0 at the surface, and a
+// second quantity z (the enclosed mass, or a slope). Near the centre y is
+// flat (dy/dr ~ r), so the integration runs in r there; once y has fallen to
+// `switch_fraction` of y_c it continues with y itself as the independent
+// variable,
+//
+//   dr/dy = 1 / (dy/dr),   dz/dy = (dz/dr) / (dy/dr),
+//
+// down to y = 0 exactly. Each problem chooses y so that these are regular at
+// y = 0 (dy/dr is then infinite or finite, never zero, at the surface) and
+// writes them in a form that stays finite there.
+
+#include <array>
+#include <functional>
+
+namespace accuracy {
+
+using state_pair = std::array<double, 2>;
+
+struct structure_equations {
+    // {dy/dr, dz/dr} at radius r and {y, z}.
+    std::function<state_pair(double r, const state_pair& yz)> in_radius;
+    // {dr/dy, dz/dy} at y and {r, z}: finite down to y = 0.
+    std::function<state_pair(double y, const state_pair& rz)> in_surface_variable;
+};
+
+// Where the integration starts: a small radius off the centre and {y, z}
+// there, from the series solution about the centre.
+struct centre_start {
+    double r;
+    state_pair yz;
+};
+
+struct surface {
+    double radius;
+    double z;  // at the surface
+    int steps; // accepted steps of both phases
+};
+
+// The controlled steppers: Runge-Kutta-Fehlberg 7(8) and Dormand-Prince
+// 5(4). Two methods of different order and error estimate: where they agree,
+// neither's tolerance hides an error the other would show.
+enum class stepper { fehlberg78, dormand_prince54 };
+
+struct surface_integration {
+    stepper method = stepper::fehlberg78;
+    double relative_tolerance = 1e-13;
+    double switch_fraction = 0.5;
+    int max_steps = 1'000'000; // a problem that does not end throws instead
+};
+
+// Integrates from `start` to the surface. Throws std::runtime_error when
+// the surface is not reached within max_steps.
+surface integrate_to_surface(const structure_equations& equations, const centre_start& start,
+                             const surface_integration& how = {});
+
+} // namespace accuracy

@@ -1,0 +1,12 @@
+#include "accuracy/high_order/two_methods.hpp"
+
+namespace accuracy {
+
+converged_star by_two_methods(const std::function<star(const surface_integration&)>& integrate)
+{
+    const star fehlberg = integrate({.method = stepper::fehlberg78});
+    const star dormand_prince = integrate({.method = stepper::dormand_prince54});
+    return {{fehlberg.mass, dormand_prince.mass}, {fehlberg.radius, dormand_prince.radius}};
+}
+
+} // namespace accuracy

@@ -1,0 +1,51 @@
+#include "accuracy/high_order/white_dwarf.hpp"
+
+#include "miretta/constants.hpp"
+
+#include <cmath>
+
+namespace accuracy {
+
+namespace {
+
+using miretta::K;
+using miretta::K_2;
+using miretta::pi;
+
+// As for the relativistic star: the series about the centre hands over at
+// this fraction of the radius where its w_c - b r^2 would vanish.
+constexpr double start_fraction = 1e-4;
+
+double density_at(double u)
+{
+    const double x2 = u * u * (u * u + 2.0);
+    return K_2 * x2 * std::sqrt(x2);
+}
+
+} // namespace
+
+star white_dwarf(double rho_c, const surface_integration& how)
+{
+    const structure_equations equations{
+        [](double r, const state_pair& u_mass) {
+            const double u = u_mass[0];
+            return state_pair{-K / (6.0 * K_2) * u_mass[1] / (u * r * r),
+                              4.0 * pi * r * r * density_at(u)};
+        },
+        [](double u, const state_pair& r_mass) {
+            const double r = r_mass[0];
+            const double dr_du = -6.0 * K_2 * u * r * r / (K * r_mass[1]);
+            return state_pair{dr_du, 4.0 * pi * r * r * density_at(u) * dr_du};
+        }};
+    const double x_c = std::cbrt(rho_c / K_2);
+    // sqrt(1 + x^2) - 1 without the cancellation at small x.
+    const double w_c = x_c * x_c / (std::sqrt(1.0 + x_c * x_c) + 1.0);
+    const double b = 2.0 * pi * K * rho_c / (9.0 * K_2);
+    const double r0 = start_fraction * std::sqrt(w_c / b);
+    const centre_start start{r0,
+                             {std::sqrt(w_c - b * r0 * r0), 4.0 * pi * rho_c * r0 * r0 * r0 / 3.0}};
+    const surface end = integrate_to_surface(equations, start, how);
+    return {end.z, end.radius};
+}
+
+} // namespace accuracy

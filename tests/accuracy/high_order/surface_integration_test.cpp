@@ -1,0 +1,93 @@
+// The surface reached as the end of an interval, on problems whose surface
+// is known exactly, by both methods.
+
+#include "accuracy/high_order/lane_emden.hpp"
+#include "accuracy/high_order/surface_integration.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+using accuracy::state_pair;
+using accuracy::stepper;
+
+constexpr double pi = std::numbers::pi;
+
+class EachMethod : public testing::TestWithParam<stepper> {};
+
+TEST_P(EachMethod, LaneEmdenSurfacesAreTheAnalyticOnes)
+{
+    // n = 0: theta = 1 - xi^2/6, zero at sqrt(6), theta' = -xi/3 there.
+    // n = 1: theta = sin(xi)/xi, zero at pi, theta' = -1/pi there.
+    const accuracy::surface_integration how{.method = GetParam()};
+    const accuracy::lane_emden_surface n0 = accuracy::lane_emden(0.0, how);
+    EXPECT_NEAR(n0.xi, std::sqrt(6.0), 1e-10 * std::sqrt(6.0));
+    EXPECT_NEAR(n0.omega, 6.0 * std::sqrt(6.0) / 3.0, 1e-10 * n0.omega);
+    const accuracy::lane_emden_surface n1 = accuracy::lane_emden(1.0, how);
+    EXPECT_NEAR(n1.xi, pi, 1e-10 * pi);
+    EXPECT_NEAR(n1.omega, pi, 1e-10 * pi);
+    // n = 3, no closed form: Horedt (2004), Polytropes, table 4.1:
+    // xi_1 = 6.896848619376960, omega_3 = 2.018235951.
+    const accuracy::lane_emden_surface n3 = accuracy::lane_emden(3.0, how);
+    EXPECT_NEAR(n3.xi, 6.896848619376960, 1e-10 * 6.9);
+    EXPECT_NEAR(n3.omega, 2.018235951, 1e-9);
+}
+
+TEST_P(EachMethod, ConstantDensityInteriorEndsAtItsRadius)
+{
+    // Schwarzschild's interior (G = c = 1): density e, radius R, mass
+    // M = 4 pi e R^3 / 3, and the pressure
+    //   P(r) = e (s(r) - s(R)) / (3 s(R) - s(r)),  s(r) = sqrt(1 - 2 M r^2 / R^3),
+    // which vanishes at r = R. The pressure is the surface variable:
+    //   dP/dr = -(e + P)(m + 4 pi r^3 P) / (r (r - 2m)),  dm/dr = 4 pi r^2 e,
+    // and dr/dP, dm/dP their inverses, regular at P = 0 where dP/dr is not 0.
+    constexpr double e = 1e-3;
+    constexpr double R = 7.0; // 2M/R = 0.41: strongly relativistic
+    const double M = 4.0 * pi * e * R * R * R / 3.0;
+    const auto s = [&](double r) { return std::sqrt(1.0 - 2.0 * M * r * r / (R * R * R)); };
+    const auto pressure = [&](double r) { return e * (s(r) - s(R)) / (3.0 * s(R) - s(r)); };
+    const auto dp_dr = [&](double r, double P, double m) {
+        return -(e + P) * (m + 4.0 * pi * r * r * r * P) / (r * (r - 2.0 * m));
+    };
+    const accuracy::structure_equations equations{
+        [&](double r, const state_pair& pm) {
+            return state_pair{dp_dr(r, pm[0], pm[1]), 4.0 * pi * r * r * e};
+        },
+        [&](double P, const state_pair& rm) {
+            const double dr_dp = 1.0 / dp_dr(rm[0], P, rm[1]);
+            return state_pair{dr_dp, 4.0 * pi * rm[0] * rm[0] * e * dr_dp};
+        }};
+    constexpr double r0 = 1e-4;
+    const accuracy::surface end = accuracy::integrate_to_surface(
+        equations, {r0, {pressure(r0), 4.0 * pi * e * r0 * r0 * r0 / 3.0}}, {.method = GetParam()});
+    EXPECT_NEAR(end.radius, R, 1e-10 * R);
+    EXPECT_NEAR(end.z, M, 1e-10 * M);
+    EXPECT_GT(end.steps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSteppers, EachMethod,
+                         testing::Values(stepper::fehlberg78, stepper::dormand_prince54),
+                         [](const auto& case_info) {
+                             return std::string(case_info.param == stepper::fehlberg78
+                                                    ? "Fehlberg78"
+                                                    : "DormandPrince54");
+                         });
+
+TEST(SurfaceIntegration, ThrowsWhenTheSurfaceIsNotReached)
+{
+    // y never falls: dy/dr = 0.
+    const accuracy::structure_equations flat{[](double, const state_pair&) {
+                                                 return state_pair{0.0, 1.0};
+                                             },
+                                             [](double, const state_pair&) {
+                                                 return state_pair{1.0, 1.0};
+                                             }};
+    EXPECT_THROW((void)accuracy::integrate_to_surface(flat, {1e-3, {1.0, 1.0}}, {.max_steps = 100}),
+                 std::runtime_error);
+}
+
+} // namespace
