@@ -62,6 +62,22 @@ TEST(Validation, TakesTheTablesLargestMassAndTheDensestWhiteDwarf)
     EXPECT_EQ(v.chandrasekhar_mass, accuracy::chandrasekhar_mass(v.lane_emden.omega));
 }
 
+TEST(Validation, ExactPhysicsIsKorvanesEquationsWithAThirdInTheNeutronsUnits)
+{
+    // With 5.71/3 for 1.9, korvane's equations are the free neutron gas's
+    // in the units that reproduce 13.493, 1.256 and 5.71 exactly; the
+    // exact-physics maximum, integrated in units of its own, must be the
+    // same star.
+    const accuracy::validation& v = computed();
+    const double exact_mass = v.exact_maximum.mass * v.exact_units.mass;
+    const double exact_radius = v.exact_maximum.radius * v.exact_units.length;
+    EXPECT_NEAR(v.third_maximum.mass * v.neutron.mass / exact_mass, 1.0, 1e-9);
+    EXPECT_NEAR(v.third_maximum.radius * v.neutron.length / exact_radius, 1.0, 1e-5);
+    EXPECT_NEAR(accuracy::mass_density(v.neutron) * v.third_maximum.rho_c /
+                    (accuracy::mass_density(v.exact_units) * v.exact_maximum.rho_c),
+                1.0, 1e-5);
+}
+
 TEST(Validation, IsWrittenAsNamedValuesWithTheirSources)
 {
     const accuracy::validation& v = computed();
