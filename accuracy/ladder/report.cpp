@@ -27,10 +27,11 @@ std::string how(const convergence& c)
 void write_quantity(std::ofstream& out, const quantity_study& q)
 {
     out << '\t' << number(q.printed) << '\t' << number(q.computed, 17) << '\t'
-        << number(q.converged.value, 17) << '\t' << number(q.converged.methods_difference(), 3)
+        << number(q.converged.value, 17) << '\t' << number(q.ladder_estimate.limit, 17) << '\t'
+        << number(q.ladder_difference(), 3) << '\t' << number(q.converged.methods_difference(), 3)
         << '\t' << number(q.printed_error(), 3) << '\t' << number(q.step_error(), 3) << '\t'
-        << number(q.ladder_estimate.limit, 17) << '\t' << number(q.ladder_claim(), 3) << '\t'
-        << number(q.ladder_claim_ratio(), 3) << '\t' << how(q.ladder_estimate);
+        << number(q.ladder_claim(), 3) << '\t' << number(q.ladder_claim_ratio(), 3) << '\t'
+        << how(q.ladder_estimate);
 }
 
 // Which quantity of each line's study a summary is of: &line_study::mass or
@@ -85,9 +86,7 @@ void summarise(const scheme_study& study, std::ostream& out, const char* name,
     if (!orders.empty()) {
         const auto [off_line, off] = largest(study, [&](const line_study& l) {
             const quantity_study& q = l.*quantity;
-            return q.ladder_estimate.smooth
-                       ? (q.ladder_estimate.limit - q.converged.value) / q.converged.value
-                       : 0.0;
+            return q.ladder_estimate.smooth ? q.ladder_difference() : 0.0;
         });
         out << "    the ladder extrapolates on " << orders.size() << " lines, observed order "
             << range(orders) << "; its limits lie within " << number(std::abs(off), 2)
@@ -117,8 +116,9 @@ std::vector<std::string> column_names()
     std::vector<std::string> names{"line", "central_density"};
     for (const char* quantity : {"mass", "radius"}) {
         for (const char* column :
-             {"printed", "computed", "converged", "methods_rel_difference", "printed_rel_error",
-              "step_rel_error", "ladder", "ladder_rel_claim", "ladder_claim_ratio", "how"}) {
+             {"printed", "computed", "converged", "ladder", "ladder_rel_difference",
+              "methods_rel_difference", "printed_rel_error", "step_rel_error", "ladder_rel_claim",
+              "ladder_claim_ratio", "how"}) {
             names.push_back(std::string(quantity) + "_" + column);
         }
     }

@@ -12,12 +12,13 @@ namespace accuracy {
 // The study as a tab-separated table: a header naming the columns, then one
 // line per table line: the line, the model's central density, and for each
 // of mass and radius the printed value, the value the program computes,
-// the converged value (high-order), the two high-order methods' relative
+// the converged value (high-order) and the ladder's estimate side by side
+// with their relative difference, the two high-order methods' relative
 // difference, the relative errors of the printed and of the computed value
-// against the converged one (signed), the ladder's estimate, its claim
-// (relative uncertainty or bound) and the ratio of its actual error to
-// that claim, and how the ladder found it ("extrapolated", with the
-// observed order, or "bounded"). Readers find the columns by these names.
+// against the converged one (signed), the ladder's claim (relative
+// uncertainty or bound) and the ratio of its actual error to that claim,
+// and how the ladder found it ("extrapolated", with the observed order, or
+// "bounded"). Readers find the columns by these names.
 std::vector<std::string> column_names();
 
 void write_table(const scheme_study& study, const std::filesystem::path& file);

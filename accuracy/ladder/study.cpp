@@ -23,6 +23,11 @@ double quantity_study::step_error() const
     return (computed - converged.value) / converged.value;
 }
 
+double quantity_study::ladder_difference() const
+{
+    return (ladder_estimate.limit - converged.value) / converged.value;
+}
+
 double quantity_study::ladder_claim() const
 {
     const double claimed =

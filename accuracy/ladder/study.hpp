@@ -26,6 +26,10 @@ struct quantity_study {
     double printed_error() const;
     double step_error() const;
 
+    // (ladder's estimate - converged) / converged: its limit where it
+    // extrapolates, the finest rung's value where it bounds.
+    double ladder_difference() const;
+
     // What the ladder claims, relative to the converged value: where it
     // extrapolates, that its limit lies within its stated uncertainty of
     // the truth; where it bounds, that the computed value lies within its

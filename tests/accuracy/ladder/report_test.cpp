@@ -41,7 +41,7 @@ accuracy::scheme_study consistent_study()
                1.4999999,
                {1.5000001, 1.5000001},
                {},
-               convergence{true, 2.0, 1.5000001, 1e-9, nan}},
+               convergence{true, 2.0, 1.50000015, 1e-7, nan}},
               {20.0, 20.25, {20.125, 20.125}, {}, convergence{false, nan, 20.125, nan, 0.5}}},
              {2,
               1.26,
@@ -77,6 +77,8 @@ TEST(Report, ColumnsAreFoundByTheirHeaderNames)
         EXPECT_EQ(std::stod(column("mass_computed", k + 1)), line.mass.computed);
         EXPECT_EQ(std::stod(column("mass_converged", k + 1)), line.mass.converged.value);
         EXPECT_EQ(std::stod(column("mass_ladder", k + 1)), line.mass.ladder_estimate.limit);
+        EXPECT_NEAR(std::stod(column("mass_ladder_rel_difference", k + 1)),
+                    line.mass.ladder_difference(), 5e-3 * std::abs(line.mass.ladder_difference()));
         // The errors are printed to three significant digits.
         EXPECT_NEAR(std::stod(column("mass_printed_rel_error", k + 1)), line.mass.printed_error(),
                     5e-3 * std::abs(line.mass.printed_error()));
