@@ -13,14 +13,9 @@ namespace {
 // size (r / that radius)^4, are then far below the tolerance.
 constexpr double start_fraction = 1e-4;
 
-struct matter {
-    double q;
-    double dq;
-    double rho;
-    double dq_over_enthalpy; // dq / (q + rho), finite at t = 0
-};
+} // namespace
 
-matter matter_at(double t, const tov_coefficients& c)
+fermi_gas_matter fermi_gas_matter_at(double t, const tov_coefficients& c)
 {
     const fermi_gas_series s = fermi_gas_at(t);
     const double t2 = t * t;
@@ -30,14 +25,12 @@ matter matter_at(double t, const tov_coefficients& c)
                 (c.pressure * s.pressure * t2 + c.energy_density * s.energy_density)};
 }
 
-} // namespace
-
 star relativistic_star(double t_c, const tov_coefficients& c, const surface_integration& how)
 {
     const structure_equations equations{
         [&c](double r, const state_pair& tm) {
             const double m = tm[1];
-            const matter at = matter_at(tm[0], c);
+            const fermi_gas_matter at = fermi_gas_matter_at(tm[0], c);
             return state_pair{-(at.q + at.rho) * (m + c.mass * r * r * r * at.q) /
                                   (at.dq * r * (c.schwarzschild * r - 2.0 * m)),
                               c.mass * r * r * at.rho};
@@ -45,12 +38,12 @@ star relativistic_star(double t_c, const tov_coefficients& c, const surface_inte
         [&c](double t, const state_pair& rm) {
             const double r = rm[0];
             const double m = rm[1];
-            const matter at = matter_at(t, c);
+            const fermi_gas_matter at = fermi_gas_matter_at(t, c);
             const double dr_dt = -at.dq_over_enthalpy * r * (c.schwarzschild * r - 2.0 * m) /
                                  (m + c.mass * r * r * r * at.q);
             return state_pair{dr_dt, c.mass * r * r * at.rho * dr_dt};
         }};
-    const matter centre = matter_at(t_c, c);
+    const fermi_gas_matter centre = fermi_gas_matter_at(t_c, c);
     const double a = (centre.q + centre.rho) * c.mass * (centre.rho / 3.0 + centre.q) /
                      (2.0 * c.schwarzschild * centre.dq);
     const double r0 = start_fraction * std::sqrt(t_c / a);

@@ -33,6 +33,16 @@ struct tov_coefficients {
 // korvane's own.
 inline constexpr tov_coefficients korvane_coefficients{13.493, 1.256, 1.9, 5.71};
 
+// The matter at t with these coefficients, from the series.
+struct fermi_gas_matter {
+    double q;
+    double dq;
+    double rho;
+    double dq_over_enthalpy; // dq / (q + rho), finite at t = 0
+};
+
+fermi_gas_matter fermi_gas_matter_at(double t, const tov_coefficients& coefficients);
+
 // The model of central parameter t_c (korvane's units, or those in which
 // `coefficients` are written), integrated to its surface, t = 0.
 star relativistic_star(double t_c, const tov_coefficients& coefficients = korvane_coefficients,

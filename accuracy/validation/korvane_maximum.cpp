@@ -1,7 +1,5 @@
 #include "accuracy/validation/korvane_maximum.hpp"
 
-#include "accuracy/high_order/fermi_gas.hpp"
-
 #include <cmath>
 
 namespace accuracy {
@@ -9,9 +7,7 @@ namespace accuracy {
 sequence_point model_at(double t_c, const tov_coefficients& coefficients)
 {
     const star s = relativistic_star(t_c, coefficients);
-    const double rho_c =
-        coefficients.energy_density * fermi_gas_at(t_c).energy_density * t_c * t_c * t_c;
-    return {t_c, rho_c, s.mass, s.radius};
+    return {t_c, fermi_gas_matter_at(t_c, coefficients).rho, s.mass, s.radius};
 }
 
 sequence_point maximum_mass(double low, double high, const tov_coefficients& coefficients,

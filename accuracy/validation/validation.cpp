@@ -4,6 +4,7 @@
 #include "accuracy/validation/chandrasekhar.hpp"
 #include "accuracy/validation/physical_constants.hpp"
 #include "korvane/equation_of_state.hpp"
+#include "korvane/sweep.hpp"
 #include "miretta/constants.hpp"
 #include "miretta/sweep.hpp"
 
@@ -69,7 +70,8 @@ validation validate(const table& korvane_table, const table& miretta_table)
     const auto heaviest = std::max_element(
         korvane_table.begin(), korvane_table.end(),
         [](const auto& a, const auto& b) { return std::stod(a[2]) < std::stod(b[2]); });
-    const double heaviest_t_c = korvane::tc(std::pow(10.0, std::stod((*heaviest)[0])));
+    const auto heaviest_line = static_cast<int>(heaviest - korvane_table.begin());
+    const double heaviest_t_c = korvane::tc(korvane::sweep_density(heaviest_line));
     const lane_emden_surface n3 = lane_emden(3.0);
     const unit_system round = round_units();
     const tov_coefficients third{korvane_coefficients.schwarzschild, korvane_coefficients.mass,
@@ -78,7 +80,7 @@ validation validate(const table& korvane_table, const table& miretta_table)
     return {round,
             neutron_units(),
             coefficients_of(round),
-            static_cast<int>(heaviest - korvane_table.begin()) + 1,
+            heaviest_line + 1,
             std::stod((*heaviest)[2]),
             std::exp(-std::stod((*heaviest)[1])),
             model_at(heaviest_t_c, korvane_coefficients),
@@ -110,6 +112,10 @@ void write_validation(const validation& v, const std::filesystem::path& file, st
     const char* round = "korvane's round units, L = 10 km, M_u = 1e30 kg, c = 3e8 m/s";
     const char* converged = "high-order integration of korvane's equations";
     const char* table_line = "korvane's table, its largest mass (column 3)";
+    const char* that_model = "that line's model, high-order integration";
+    const char* neutron = "the three relations solved with the neutron's K, CODATA 2018";
+    const char* third =
+        "korvane's equations with 5.71/3 for the pressure coefficient 1.9, high-order";
     value_file values(file);
     values.add("solar_mass_kg", si::solar_mass, "IAU 2015 nominal G M_sun over CODATA 2018 G");
     values.add("korvane_length_unit_km", v.round.length / km, round);
@@ -124,12 +130,9 @@ void write_validation(const validation& v, const std::filesystem::path& file, st
                "4 pi L^3 eps_u / (M_u c^2), round units, CODATA 2018 c");
     values.add("korvane_coefficient_571_neutrons", v.round_check.energy_density,
                "K / eps_u, K = m_n^4 c^5 / (32 pi^2 hbar^3), CODATA 2018");
-    values.add("korvane_neutron_length_unit_km", v.neutron.length / km,
-               "the three relations solved with the neutron's K, CODATA 2018");
-    values.add("korvane_neutron_mass_unit_kg", v.neutron.mass,
-               "the three relations solved with the neutron's K, CODATA 2018");
-    values.add("korvane_neutron_energy_density_unit_J_m3", v.neutron.energy_density,
-               "the three relations solved with the neutron's K, CODATA 2018");
+    values.add("korvane_neutron_length_unit_km", v.neutron.length / km, neutron);
+    values.add("korvane_neutron_mass_unit_kg", v.neutron.mass, neutron);
+    values.add("korvane_neutron_energy_density_unit_J_m3", v.neutron.energy_density, neutron);
     values.add("korvane_table_max_line", v.table_max_line, table_line);
     values.add("korvane_table_max_mass", v.table_max_mass, table_line);
     values.add("korvane_table_max_mass_msun", msun(v.table_max_mass), table_line);
@@ -139,10 +142,9 @@ void write_validation(const validation& v, const std::filesystem::path& file, st
                "korvane's grid of t, the line's central parameter");
     values.add("korvane_table_max_rho_c", v.table_max_converged.rho_c,
                "rho(t_c) of that line's model, above the requested density");
-    values.add("korvane_table_max_converged_mass", v.table_max_converged.mass,
-               "that line's model, high-order integration");
+    values.add("korvane_table_max_converged_mass", v.table_max_converged.mass, that_model);
     values.add("korvane_table_max_converged_radius_km", in_km(v.table_max_converged.radius),
-               "that line's model, high-order integration");
+               that_model);
     values.add("korvane_converged_max_t_c", top.t_c, converged);
     values.add("korvane_converged_max_rho_c", top.rho_c, converged);
     values.add("korvane_converged_max_rho_c_kg_m3", top.rho_c * density_unit, converged);
@@ -150,10 +152,8 @@ void write_validation(const validation& v, const std::filesystem::path& file, st
     values.add("korvane_converged_max_mass_msun", msun(top.mass), converged);
     values.add("korvane_converged_max_radius", top.radius, converged);
     values.add("korvane_converged_max_radius_km", in_km(top.radius), converged);
-    values.add("korvane_third_max_mass", v.third_maximum.mass,
-               "korvane's equations with 5.71/3 for the pressure coefficient 1.9, high-order");
-    values.add("korvane_third_max_mass_msun", msun(v.third_maximum.mass),
-               "korvane's equations with 5.71/3 for the pressure coefficient 1.9, high-order");
+    values.add("korvane_third_max_mass", v.third_maximum.mass, third);
+    values.add("korvane_third_max_mass_msun", msun(v.third_maximum.mass), third);
     const char* exact_source = "free neutron gas, CODATA 2018 G, c, hbar, m_n, P/K exactly a "
                                "third of rho/K's bracket, high-order";
     values.add("exact_neutron_max_t_c", exact.t_c, exact_source);
