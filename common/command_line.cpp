@@ -14,14 +14,17 @@ std::string usage(const program_description& program)
     const std::string table(program.table);
     std::string text = "Usage: " + name + " [--help | --version]\n\n";
     text += program.about;
-    text += "\nAn earlier " + table + " is replaced only once the new table is complete and on\n";
-    text += "disk: a run that fails or is interrupted leaves it as it was.\n\n";
+    text += "\nThe new table is written to a hidden file beside " + table + ", synced to disk,\n";
+    text += "renamed over " + table + ", and its directory synced: once the program\n";
+    text += "exits with 0, the new table survives a power cut. A run that fails or is\n";
+    text += "interrupted before the rename leaves an earlier " + table + " as it was.\n\n";
     text += "  -h, --help     print this text and exit\n";
     text += "      --version  print the version and exit\n\n";
     text += "Exit status: 0 on success, 1 if " + table + " cannot be written or the\n";
     text += "computation fails (one line on standard error says why), 2 for an unknown\n";
-    text += "argument.\n";
+    text += "argument, 3 if memory runs out or the program fails internally.\n";
     text += "The columns of " + table + ", their units and conversions: man " + name + "\n";
+    text += "(before installing, from the source tree: man -l build/programs/man/" + name + ".1)\n";
     return text;
 }
 

@@ -61,6 +61,11 @@ void sync_to_disk(std::FILE* stream);
 // Puts `from` in place of `to`, replacing a file that is there.
 void rename_over(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Waits until the directory that holds `file` is on disk, and with it the
+// entry a rename just gave the file: until then a power cut may bring back
+// the entry it replaced.
+void sync_directory_of(const std::filesystem::path& file);
+
 // Removes `file`, if it can.
 void remove_quietly(const std::filesystem::path& file);
 

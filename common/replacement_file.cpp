@@ -115,9 +115,19 @@ void replacement_file::commit()
         throw std::runtime_error("replaced by a file that is not a regular file while the "
                                  "program ran; left as it is");
     }
-    const interrupts_held held;
-    file_system::rename_over(temporary_.path(), target_);
-    temporary_.release();
+    {
+        const interrupts_held held;
+        file_system::rename_over(temporary_.path(), target_);
+        temporary_.release();
+    }
+    // The new table now stands under its name; the directory synced makes
+    // that survive a power cut. Should the sync fail, the table stays.
+    try {
+        file_system::sync_directory_of(target_);
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(),
+                                "replaced, but its directory could not be synced to disk");
+    }
 }
 
 void replacement_file::close_stream()

@@ -2,7 +2,8 @@
 
 // A file replaced whole or not at all. The new contents go to a temporary
 // file beside the target, created exclusively; only once every byte is
-// written and on disk is it renamed over the target's name. A run that fails
+// written and on disk is it renamed over the target's name, and the
+// directory that holds the name synced in turn. A run that fails
 // or is interrupted leaves the earlier file as it was, and nothing else.
 //
 // - A new file gets the mode that creating it would give (0666 less the
@@ -41,8 +42,11 @@ class replacement_file {
     std::FILE* stream() const { return stream_.get(); }
 
     // Once, after the last write: flushes the stream and checks that
-    // everything written reached the file, syncs it to disk and renames it
-    // over the target.
+    // everything written reached the file (the stream's error indicator
+    // included), syncs it to disk, closes it, renames it over the target and
+    // syncs the target's directory, so that the new name survives a power
+    // cut. A failure before the rename leaves the target as it was; one in
+    // the directory's sync leaves the new file in place, and is reported.
     void commit();
 
   private:

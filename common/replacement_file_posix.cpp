@@ -1,5 +1,5 @@
 // The replacement's system calls on POSIX systems: lstat, readlink, access,
-// mkstemp, fchmod, fsync and rename.
+// mkstemp, fchmod, fsync, rename, and open and fsync on the directory.
 
 #include "common/file_system_calls.hpp"
 
@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -142,6 +143,23 @@ void rename_over(const std::filesystem::path& from, const std::filesystem::path&
 {
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         fail_with_errno();
+    }
+}
+
+void sync_directory_of(const std::filesystem::path& file)
+{
+    const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        fail_with_errno();
+    }
+    // EINVAL: a file system that cannot sync a directory, whose entries are
+    // then as durable as it makes them, with nothing to wait for.
+    const int synced = fsync(descriptor);
+    const int error_number = errno;
+    (void)close(descriptor);
+    if (synced != 0 && error_number != EINVAL) {
+        fail(error_number);
     }
 }
 

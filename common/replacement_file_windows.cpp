@@ -158,6 +158,10 @@ void rename_over(const fs::path& from, const fs::path& to)
     }
 }
 
+// MOVEFILE_WRITE_THROUGH has rename_over return only once the move is on
+// disk, the directory's entry with it.
+void sync_directory_of(const fs::path& /*file*/) {}
+
 void remove_quietly(const fs::path& file)
 {
     (void)_wunlink(file.c_str());

@@ -2,16 +2,16 @@
 // of a degenerate ideal Fermi gas, for 21 central energy densities from 1 to
 // 100, ten per decade. Writes one line per model to "data2.xlsx", a
 // tab-separated text table, which replaces an earlier table only once all 21
-// lines are written and on disk.
+// lines are written and on disk, the rename included.
 
 #include "common/command_line.hpp"
 #include "common/replacement_file.hpp"
+#include "common/run_failure.hpp"
 #include "korvane/model.hpp"
 #include "korvane/sweep.hpp"
 
 #include <cerrno>
 #include <cstdio>
-#include <exception>
 #include <system_error>
 
 namespace {
@@ -68,10 +68,9 @@ int main(int argc, char* argv[])
         table.commit();
     } catch (const korvane::too_many_steps& failure) {
         (void)std::fprintf(stderr, "korvane: %s\n", failure.what());
-        return 1;
-    } catch (const std::exception& failure) {
-        (void)std::fprintf(stderr, "korvane: %s: %s\n", table_name, failure.what());
-        return 1;
+        return common::failed_run_status;
+    } catch (...) {
+        return common::deliver(common::failure_answer(program), program.name);
     }
     return 0;
 }

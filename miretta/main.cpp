@@ -1,17 +1,18 @@
 // miretta: a sequence of 100 Newtonian white-dwarf models with central
 // densities 1e8 e^(i/4) kg/m^3, i = 0 ... 99. All models are computed first;
 // only then is "data.txt" written, one line "rho_end,M,R" per model, and it
-// replaces an earlier table only once all 100 lines are written and on disk.
+// replaces an earlier table only once all 100 lines are written and on disk,
+// the rename included.
 
 #include "common/command_line.hpp"
 #include "common/replacement_file.hpp"
+#include "common/run_failure.hpp"
 #include "miretta/model.hpp"
 #include "miretta/sweep.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <exception>
 #include <sstream>
 #include <string>
 
@@ -44,19 +45,18 @@ int main(int argc, char* argv[])
     if (const auto answer = common::answer_arguments({argv + 1, argv + argc}, program)) {
         return common::deliver(*answer, program.name);
     }
-    std::array<miretta::model_result, miretta::sweep_models> results{};
-    for (int i = 0; i < miretta::sweep_models; ++i) {
-        results[static_cast<std::size_t>(i)] =
-            miretta::calculate_one_rho(miretta::sweep_density(i));
-    }
     try {
+        std::array<miretta::model_result, miretta::sweep_models> results{};
+        for (int i = 0; i < miretta::sweep_models; ++i) {
+            results[static_cast<std::size_t>(i)] =
+                miretta::calculate_one_rho(miretta::sweep_density(i));
+        }
         common::replacement_file table(table_name);
         // A failed write is caught by commit(), which checks the stream.
         (void)std::fputs(table_text(results).c_str(), table.stream());
         table.commit();
-    } catch (const std::exception& failure) {
-        (void)std::fprintf(stderr, "miretta: %s: %s\n", table_name, failure.what());
-        return 1;
+    } catch (...) {
+        return common::deliver(common::failure_answer(program), program.name);
     }
     return 0;
 }

@@ -44,9 +44,11 @@ TEST(CommandLine, HelpIsTheUsageOnStandardOutput)
         EXPECT_TRUE(text.starts_with("Usage: prog [--help | --version]\n\nComputes things.\n"))
             << text;
         EXPECT_NE(text.find("Exit status"), std::string::npos);
-        // The last line says where the table's columns are explained.
+        // The last lines say where the table's columns are explained, both
+        // installed and before.
         EXPECT_TRUE(text.ends_with("\nThe columns of table.txt, their units and conversions: "
-                                   "man prog\n"))
+                                   "man prog\n(before installing, from the source tree: "
+                                   "man -l build/programs/man/prog.1)\n"))
             << text;
     }
 }

@@ -1,0 +1,27 @@
+#include "common/run_failure.hpp"
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace common {
+
+argument_answer failure_answer(const program_description& program)
+{
+    const std::string name(program.name);
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return {internal_fault_status, "", name + ": out of memory\n"};
+    } catch (const std::runtime_error& failure) {
+        return {failed_run_status, "",
+                name + ": " + std::string(program.table) + ": " + failure.what() + "\n"};
+    } catch (const std::exception& failure) {
+        return {internal_fault_status, "", name + ": internal error: " + failure.what() + "\n"};
+    } catch (...) {
+        return {internal_fault_status, "", name + ": internal error: an unknown exception\n"};
+    }
+}
+
+} // namespace common
