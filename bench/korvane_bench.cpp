@@ -69,8 +69,7 @@ void first_three_models(benchmark::State& state, std::size_t lanes, bool library
                                                      : korvane::checked_hyperbolic_functions()};
     for (auto _ : state) {
         auto sweep = korvane::centred_sweep();
-        korvane::integrate(
-            std::span(sweep).first(3), [](const korvane::model&) { return true; }, how);
+        korvane::integrate(std::span(sweep).first(3), how);
         benchmark::DoNotOptimize(sweep);
     }
 }

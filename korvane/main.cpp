@@ -8,11 +8,9 @@
 #include "common/replacement_file.hpp"
 #include "common/run_failure.hpp"
 #include "korvane/model.hpp"
-#include "korvane/sweep.hpp"
+#include "korvane/table.hpp"
 
-#include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 namespace {
 
@@ -26,29 +24,6 @@ constexpr common::program_description program{
     "and writes them to data2.xlsx in the current directory: a tab-separated text\n"
     "table of log10 of the central density, -ln R and the mass M in program units,\n"
     "one line per model.\n"};
-
-// Computes the sweep and writes its lines to `table` as the models end.
-void write_sweep(common::replacement_file& table, const korvane::integration& how)
-{
-    auto sweep = korvane::centred_sweep();
-
-    // Each line is flushed as soon as its model is done, so that a failed
-    // write (a full disk, a file-size limit) is seen at once and stops the
-    // sweep, and a reader of a FIFO gets the lines as they come.
-    bool written = true;
-    int write_error = 0;
-    const auto write_line = [&](const korvane::model& ended) {
-        written = korvane::output(ended, table.stream()) && std::fflush(table.stream()) == 0;
-        if (!written) {
-            write_error = errno;
-        }
-        return written;
-    };
-    korvane::integrate(sweep, write_line, how);
-    if (!written) {
-        throw std::system_error(write_error, std::generic_category());
-    }
-}
 
 } // namespace
 
@@ -64,7 +39,7 @@ int main(int argc, char* argv[])
         // Prepared before any model is computed: a table that cannot be
         // written is reported at once, not after the sweep.
         common::replacement_file table(table_name);
-        write_sweep(table, how);
+        korvane::write_sweep(table.stream(), how);
         table.commit();
     } catch (const korvane::too_many_steps& failure) {
         (void)std::fprintf(stderr, "korvane: %s\n", failure.what());

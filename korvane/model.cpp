@@ -88,7 +88,7 @@ void correct(lane& l)
 
 } // namespace
 
-void integrate(std::span<model> models, const model_ended& ended, const integration& how)
+void integrate(std::span<model> models, const integration& how, const model_ended& ended)
 {
     if (how.lanes < 1 || how.lanes > max_lanes) {
         throw std::invalid_argument("lanes: " + std::to_string(how.lanes) + ", not 1 to " +
@@ -127,7 +127,7 @@ void integrate(std::span<model> models, const model_ended& ended, const integrat
             }
         }
         while (reported < models.size() && models[reported].ended) {
-            if (!ended(models[reported])) {
+            if (ended && !ended(models[reported])) {
                 return;
             }
             ++reported;
@@ -148,14 +148,8 @@ model centred_model_at_parameter(double t_c, double h)
 model integrate_model(double rho_c, double h)
 {
     std::array<model, 1> one{centred_model(rho_c, h)};
-    integrate(one, [](const model&) { return true; }, {.lanes = 1});
+    integrate(one, {.lanes = 1});
     return one[0];
-}
-
-bool output(const model& ended, std::FILE* table)
-{
-    return std::fprintf(table, "%2.1f\t%2.10f\t%2.6f\n", std::log10(ended.rho_c),
-                        -std::log(ended.r), ended.m) >= 0;
 }
 
 } // namespace korvane

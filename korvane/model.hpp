@@ -8,7 +8,6 @@
 #include "korvane/hyperbolic.hpp"
 
 #include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -61,15 +60,11 @@ class too_many_steps : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Integrates every model of `models` until it ends. `ended` sees model k as
-// soon as models 0 to k have all ended.
-void integrate(std::span<model> models, const model_ended& ended, const integration& how = {});
+// Integrates every model of `models` until it ends. `ended`, if given, sees
+// model k as soon as models 0 to k have all ended.
+void integrate(std::span<model> models, const integration& how = {}, const model_ended& ended = {});
 
 // One model integrated on its own, in one lane.
 model integrate_model(double rho_c, double h);
-
-// Writes the table line of an ended model: log10(rho_c), -ln r and m,
-// tab-separated, with one formatted-output call. False if the write failed.
-bool output(const model& ended, std::FILE* table);
 
 } // namespace korvane

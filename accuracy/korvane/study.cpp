@@ -70,8 +70,7 @@ scheme_study study_korvane(const table& printed, std::FILE* terminal)
             const std::size_t count = std::min(models_per_job, korvane::sweep_models - first);
             jobs.emplace_back([&sweeps, &progress, rung, first, count] {
                 const std::span<korvane::model> chunk(sweeps[rung]);
-                korvane::integrate(chunk.subspan(first, count),
-                                   [](const korvane::model&) { return true; });
+                korvane::integrate(chunk.subspan(first, count));
                 progress.job_done(rung);
             });
         }

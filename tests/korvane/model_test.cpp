@@ -51,8 +51,7 @@ void PrintTo(const ending& model_end, std::ostream* out)
 korvane::model after_steps(double rho_c, double h, int steps)
 {
     std::array<korvane::model, 1> one{korvane::centred_model(rho_c, h)};
-    EXPECT_THROW(korvane::integrate(one, [](const korvane::model&) { return true; },
-                                    {.lanes = 1, .max_steps = steps}),
+    EXPECT_THROW(korvane::integrate(one, {.lanes = 1, .max_steps = steps}),
                  korvane::too_many_steps);
     return one[0];
 }
@@ -112,7 +111,7 @@ TEST(Model, EndedModelsAreReportedInOrder)
                                          korvane::centred_model(0.0, 1e-6),
                                          korvane::centred_model(nan, 1e-6)};
     std::vector<double> reported;
-    korvane::integrate(models, [&](const korvane::model& s) {
+    korvane::integrate(models, {}, [&](const korvane::model& s) {
         EXPECT_TRUE(s.ended);
         reported.push_back(s.rho_c);
         return true;
@@ -150,11 +149,11 @@ void expect_same_models(const std::array<korvane::model, 5>& actual,
 TEST(Model, AnyNumberOfLanesGivesTheSameModelsBitForBit)
 {
     auto one_lane = five_coarse_models();
-    korvane::integrate(one_lane, [](const korvane::model&) { return true; }, {.lanes = 1});
+    korvane::integrate(one_lane, {.lanes = 1});
     for (std::size_t lanes = 2; lanes <= korvane::max_lanes; ++lanes) {
         SCOPED_TRACE(testing::Message() << lanes << " lanes");
         auto models = five_coarse_models();
-        korvane::integrate(models, [](const korvane::model&) { return true; }, {.lanes = lanes});
+        korvane::integrate(models, {.lanes = lanes});
         expect_same_models(models, one_lane);
     }
 }
@@ -165,10 +164,9 @@ TEST(Model, CheckedHyperbolicFunctionsGiveTheMathsLibrarysModels)
     // composition from expm1 and exp here. Its models must be those of the
     // maths library's own sinh and cosh, to the step and to the bit.
     auto by_library = five_coarse_models();
-    korvane::integrate(by_library, [](const korvane::model&) { return true; },
-                       {.hyperbolic = korvane::hyperbolic_functions::library});
+    korvane::integrate(by_library, {.hyperbolic = korvane::hyperbolic_functions::library});
     auto by_default = five_coarse_models();
-    korvane::integrate(by_default, [](const korvane::model&) { return true; });
+    korvane::integrate(by_default);
     expect_same_models(by_default, by_library);
 }
 
@@ -176,10 +174,7 @@ TEST(Model, LanesOutsideTheirRangeAreRefused)
 {
     std::array<korvane::model, 1> one{korvane::centred_model(1.0, 1e-4)};
     for (const std::size_t lanes : {std::size_t{0}, korvane::max_lanes + 1}) {
-        EXPECT_THROW(
-            korvane::integrate(one, [](const korvane::model&) { return true; }, {.lanes = lanes}),
-            std::invalid_argument)
-            << lanes;
+        EXPECT_THROW(korvane::integrate(one, {.lanes = lanes}), std::invalid_argument) << lanes;
     }
 }
 
@@ -188,8 +183,7 @@ TEST(Model, StepGuardEndsAModelThatRunsTooLong)
     // The sweep's first model takes two million steps.
     std::array<korvane::model, 1> one{korvane::centred_model(1.0, 1e-6)};
     try {
-        korvane::integrate(one, [](const korvane::model&) { return true; },
-                           {.lanes = 1, .max_steps = 1000});
+        korvane::integrate(one, {.lanes = 1, .max_steps = 1000});
         ADD_FAILURE() << "no too_many_steps";
     } catch (const korvane::too_many_steps& failure) {
         EXPECT_STREQ(failure.what(),
@@ -204,7 +198,7 @@ TEST(Model, StopsWhenTold)
     std::array<korvane::model, 4> models{};
     models.fill(korvane::centred_model(0.0, 1e-6));
     int calls = 0;
-    korvane::integrate(models, [&](const korvane::model&) { return ++calls < 2; });
+    korvane::integrate(models, {}, [&](const korvane::model&) { return ++calls < 2; });
     EXPECT_EQ(calls, 2);
 }
 

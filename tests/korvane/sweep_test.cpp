@@ -24,7 +24,7 @@ using models = std::array<korvane::model, korvane::sweep_models>;
 models integrated_sweep(std::size_t lanes)
 {
     models sweep = korvane::centred_sweep();
-    korvane::integrate(sweep, [](const korvane::model&) { return true; }, {.lanes = lanes});
+    korvane::integrate(sweep, {.lanes = lanes});
     return sweep;
 }
 

@@ -42,7 +42,7 @@ TEST(KorvaneLadder, ItsProgramRungGivesTheProgramsModel)
     // does: the study's computed values are the program's.
     std::array<korvane::model, 1> on_the_ladder{
         accuracy::korvane_sweep_at(accuracy::korvane_program_rung)[0]};
-    korvane::integrate(on_the_ladder, [](const korvane::model&) { return true; });
+    korvane::integrate(on_the_ladder);
     const korvane::model by_the_program =
         korvane::integrate_model(korvane::sweep_density(0), korvane::sweep_step(1.0));
     EXPECT_EQ(on_the_ladder[0].m, by_the_program.m);
