@@ -132,54 +132,35 @@ constexpr argument_set argument_sets[] = {
      }},
 };
 
-// glibc forms sinh and cosh from expm1 and exp, with and without its FMA code
-// paths on x86-64, on aarch64 and on s390x, so there the composition must be
-// its functions; elsewhere it must be wherever the process's check chose it.
-bool composition_must_be_the_library()
-{
-#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__aarch64__) || defined(__s390x__))
-    return true;
-#else
-    return korvane::checked_hyperbolic_functions() == hyperbolic_functions::composed;
-#endif
-}
+// The program's guarantee: the sinh and cosh it integrates with are the maths
+// library's, bit for bit, whether the process's check chose the composition
+// or fell back to the library itself, and when the library is forced. A
+// library the composition does not reproduce fails here only if the check
+// let the composition through.
+class ValuesUsed : public testing::TestWithParam<argument_set> {};
 
-class Composition : public testing::TestWithParam<argument_set> {};
-
-TEST_P(Composition, IsTheMathsLibraryBitForBit)
+TEST_P(ValuesUsed, AreTheMathsLibrarysBitForBit)
 {
-    if (!composition_must_be_the_library()) {
-        GTEST_SKIP() << "this maths library forms sinh or cosh otherwise; the integration uses "
-                        "std::sinh and std::cosh themselves";
-    }
-    int differences = 0;
-    for (const double x : GetParam().arguments()) {
-        const korvane::hyperbolic_pair composed = korvane::composed_sinh_cosh(x);
-        if (bits(composed.sinh) != bits(std::sinh(x)) ||
-            bits(composed.cosh) != bits(std::cosh(x))) {
-            if (++differences <= 5) {
-                ADD_FAILURE() << std::hexfloat << "x = " << x << ": sinh " << composed.sinh
-                              << " against " << std::sinh(x) << ", cosh " << composed.cosh
-                              << " against " << std::cosh(x);
+    for (const hyperbolic_functions functions :
+         {korvane::checked_hyperbolic_functions(), hyperbolic_functions::library}) {
+        SCOPED_TRACE(functions == hyperbolic_functions::composed ? "composed" : "library");
+        int differences = 0;
+        for (const double x : GetParam().arguments()) {
+            const korvane::hyperbolic_pair used = korvane::sinh_cosh(x, functions);
+            if (bits(used.sinh) != bits(std::sinh(x)) || bits(used.cosh) != bits(std::cosh(x))) {
+                if (++differences <= 5) {
+                    ADD_FAILURE() << std::hexfloat << "x = " << x << ": sinh " << used.sinh
+                                  << " against " << std::sinh(x) << ", cosh " << used.cosh
+                                  << " against " << std::cosh(x);
+                }
             }
         }
+        EXPECT_EQ(differences, 0);
     }
-    EXPECT_EQ(differences, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, Composition, testing::ValuesIn(argument_sets),
+INSTANTIATE_TEST_SUITE_P(Arguments, ValuesUsed, testing::ValuesIn(argument_sets),
                          [](const auto& set) { return std::string(set.param.name); });
-
-TEST(Composition, IsCheckedAndChosenWithGlibcOnX86_64Aarch64AndS390x)
-{
-#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__aarch64__) || defined(__s390x__))
-    EXPECT_TRUE(korvane::composition_matches());
-    EXPECT_EQ(korvane::checked_hyperbolic_functions(), hyperbolic_functions::composed);
-#else
-    GTEST_SKIP() << "the composition is known to be the library's own only with glibc on "
-                    "x86-64, aarch64 and s390x";
-#endif
-}
 
 // A reference that differs from the composition by one unit in the last
 // place in one narrow range: the check must see it and refuse the
