@@ -1,7 +1,7 @@
 # Mass-radius relation of the relativistic degenerate-star sequence, in
 # physical units, with the program's dimensionless units on the opposite axes.
-# Variables: table (the korvane table), output (file), format ("png", "svg"
-# or "pdf");
+# Variables: table (the korvane table), models (its lines), output (file),
+# format ("png", "svg" or "pdf");
 # from the accuracy study's validation.txt: length_unit (km), mass_unit
 # (solar masses), density_unit (kg/m^3), and the maximum of the converged
 # sequence with t_c varied continuously: converged_max_mass (solar masses),
@@ -53,7 +53,7 @@ table_maximum = "pointtype 6 pointsize 2.2 linewidth 1.5 linecolor rgb '#d7301f'
 converged_maximum = "pointtype 13 pointsize 1.1 linecolor rgb '#1b7837'"
 limit_line = "dashtype 2 linecolor 'black'"
 
-set multiplot title "Relativistic degenerate stars (korvane): the 21 models of the table" \
+set multiplot title sprintf("Relativistic degenerate stars (korvane): the %d models of the table", models) \
     font ",11"
 set grid
 set xtics nomirror

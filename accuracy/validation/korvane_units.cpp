@@ -29,19 +29,19 @@ unit_system round_units()
     const double mass = 1e30;
     // From 1.256 = 4 pi L^3 eps_u / (M_u c^2).
     const double energy_density =
-        mass_coefficient * mass * round_c * round_c / (4.0 * pi * std::pow(length, 3));
+        korvane_coefficients.mass * mass * round_c * round_c / (4.0 * pi * std::pow(length, 3));
     return {length, mass, energy_density};
 }
 
 unit_system neutron_units()
 {
     const double c2 = si::c * si::c;
-    const double energy_density = neutron_gas_energy_scale() / energy_density_coefficient;
+    const double energy_density = neutron_gas_energy_scale() / korvane_coefficients.energy_density;
     // M_u = L c^2 / (13.493 G) = 4 pi L^3 eps_u / (1.256 c^2) fixes L.
     const double length =
-        std::sqrt(mass_coefficient * c2 * c2 /
-                  (schwarzschild_coefficient * si::G * 4.0 * pi * energy_density));
-    const double mass = length * c2 / (schwarzschild_coefficient * si::G);
+        std::sqrt(korvane_coefficients.mass * c2 * c2 /
+                  (korvane_coefficients.schwarzschild * si::G * 4.0 * pi * energy_density));
+    const double mass = length * c2 / (korvane_coefficients.schwarzschild * si::G);
     return {length, mass, energy_density};
 }
 

@@ -10,15 +10,11 @@
 //
 // where K is the energy-density scale of a degenerate Fermi gas of particles
 // of mass m: rho = K (sinh t - t) and P = (K/3)(sinh t - 8 sinh(t/2) + 3t).
+// The coefficients are korvane_coefficients (relativistic_star.hpp).
 
 #include "accuracy/high_order/relativistic_star.hpp"
 
 namespace accuracy {
-
-// The coefficients as the program writes them.
-inline constexpr double schwarzschild_coefficient = 13.493;
-inline constexpr double mass_coefficient = 1.256;
-inline constexpr double energy_density_coefficient = 5.71;
 
 struct unit_system {
     double length;         // m

@@ -115,32 +115,35 @@ void remove_quietly(const std::filesystem::path& file)
 
 namespace {
 
-const std::string renamed = "rename .table.XXXXXX table";
-const std::string directory_synced = "sync directory of table";
-const std::string removed = "remove .table.XXXXXX";
+constexpr const char* renamed = "rename .table.XXXXXX table";
+constexpr const char* directory_synced = "sync directory of table";
+constexpr const char* removed = "remove .table.XXXXXX";
 
 struct order_case {
     const char* name;
     std::string failing;
     std::vector<std::string> calls;
-    const char* reason; // what() of the failure, or nullptr for none
+    std::string reason; // what() of the failure, or empty for none
 };
 
-const order_case order_cases[] = {
-    {"NothingFails", "", {"write", "sync", "close", renamed, directory_synced}, nullptr},
-    {"WriteFails", "write", {"write", "close", removed}, "Input/output error"},
-    {"SyncFails", "sync", {"write", "sync", "close", removed}, "Input/output error"},
-    {"CloseFails", "close", {"write", "sync", "close", removed}, "Input/output error"},
-    {"RenameFails",
-     renamed,
-     {"write", "sync", "close", renamed, removed},
-     "Invalid cross-device link"},
-    // The new table is in place: it stays, and the failure is reported.
-    {"DirectorySyncFails",
-     directory_synced,
-     {"write", "sync", "close", renamed, directory_synced},
-     "replaced, but its directory could not be synced to disk: Input/output error"},
-};
+std::vector<order_case> order_cases()
+{
+    return {
+        {"NothingFails", "", {"write", "sync", "close", renamed, directory_synced}, ""},
+        {"WriteFails", "write", {"write", "close", removed}, "Input/output error"},
+        {"SyncFails", "sync", {"write", "sync", "close", removed}, "Input/output error"},
+        {"CloseFails", "close", {"write", "sync", "close", removed}, "Input/output error"},
+        {"RenameFails",
+         renamed,
+         {"write", "sync", "close", renamed, removed},
+         "Invalid cross-device link"},
+        // The new table is in place: it stays, and the failure is reported.
+        {"DirectorySyncFails",
+         directory_synced,
+         {"write", "sync", "close", renamed, directory_synced},
+         "replaced, but its directory could not be synced to disk: Input/output error"},
+    };
+}
 
 void PrintTo(const order_case& c, std::ostream* out)
 {
@@ -164,10 +167,10 @@ TEST_P(ReplacementOrder, SyncsBeforeTheRenameAndTheDirectoryAfterIt)
         }
     }
     EXPECT_EQ(record.calls, expected.calls);
-    EXPECT_EQ(reason, expected.reason == nullptr ? "" : expected.reason);
+    EXPECT_EQ(reason, expected.reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, ReplacementOrder, testing::ValuesIn(order_cases),
+INSTANTIATE_TEST_SUITE_P(Calls, ReplacementOrder, testing::ValuesIn(order_cases()),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A write that failed before the commit leaves only the stream's error

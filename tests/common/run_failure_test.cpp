@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace {
 
@@ -20,12 +18,12 @@ constexpr common::program_description program{"prog", "table.txt", "Computes thi
 
 struct failure_case {
     const char* name;
-    std::function<void()> fail;
+    void (*fail)();
     int exit_status;
-    std::string line;
+    const char* line;
 };
 
-const std::vector<failure_case> failure_cases = {
+constexpr failure_case failure_cases[] = {
     {"SystemError", [] { throw std::system_error(ENOSPC, std::generic_category()); }, 1,
      "prog: table.txt: No space left on device\n"},
     {"RuntimeError", [] { throw std::runtime_error("replaced while the program ran"); }, 1,

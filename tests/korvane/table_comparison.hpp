@@ -4,7 +4,8 @@
 // reference machine's, the table must match byte for byte. Elsewhere sinh and
 // cosh may round differently in the last steps of a model, where dq is pure
 // cancellation, and the step at which a model ends may move: then the second
-// column (-ln R) may differ within 1e-6, and nothing else may.
+// column (-ln R) may differ within KORVANE_COLUMN2_TOLERANCE, at the same
+// width, and nothing else may (tests/reference/korvane_line_contract.awk).
 
 #include "support/maths_library.hpp"
 
@@ -40,7 +41,7 @@ inline void expect_same_line(const std::string& actual, const std::string& expec
     ASSERT_EQ(e.size(), 3U) << expected;
     EXPECT_EQ(a[0], e[0]);
     EXPECT_EQ(a[1].size(), e[1].size()) << a[1] << " against " << e[1];
-    EXPECT_NEAR(std::stod(a[1]), std::stod(e[1]), 1e-6);
+    EXPECT_NEAR(std::stod(a[1]), std::stod(e[1]), KORVANE_COLUMN2_TOLERANCE);
     EXPECT_EQ(a[2], e[2]);
 }
 

@@ -77,6 +77,9 @@ read -r largest radius < <(awk -F '\t' -v mass="$mass_unit" -v km="$length_unit"
 key_has relativistic-sequence "table maximum $largest M☉ at $radius km"
 key_has relativistic-sequence "converged maximum $(printf '%.4f' "$(value korvane_converged_max_mass_msun)") M☉ at $(printf '%.2f' "$(value korvane_converged_max_radius_km)") km"
 key_has relativistic-sequence "unstable, past the maximum"
+pdftotext -raw "$figures/relativistic-sequence.pdf" - |
+    grep -qF "the $(wc -l <"$scratch/results/data2.xlsx") models of the table" ||
+    fail "relativistic-sequence.pdf: the title does not count the table's lines"
 solar_mass=$(value solar_mass_kg)
 read -r largest radius mantissa exponent < <(awk -F ',' -v sun="$solar_mass" \
     '$2 > max { max = $2; line = NR; text = sprintf("%.5f %.0f", $2 / sun, $3 / 1000) }
@@ -120,10 +123,14 @@ copy_results no-error-column
 sed -i '1s/mass_step_rel_error/mass_error/' "$scratch/no-error-column/miretta-accuracy.tsv"
 expect_refusal no-error-column
 
-mkdir -p "$scratch/short"
-cp "$scratch/results/data.txt" "$scratch/short/"
-head -n 20 "$scratch/results/data2.xlsx" >"$scratch/short/data2.xlsx"
+# The study must have a line for each line of miretta's table.
+copy_results short
+head -n 99 "$scratch/results/data.txt" >"$scratch/short/data.txt"
 expect_refusal short
+
+copy_results empty
+: >"$scratch/empty/data2.xlsx"
+expect_refusal empty
 
 mkdir -p "$scratch/not-numbers"
 cp "$scratch/results/data2.xlsx" "$scratch/not-numbers/"

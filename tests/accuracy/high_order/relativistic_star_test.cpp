@@ -1,12 +1,33 @@
 // korvane's equations to high order, in the limit where they are Newtonian.
 
 #include "accuracy/high_order/relativistic_star.hpp"
+#include "korvane/equation_of_state.hpp"
+#include "korvane/midpoint_step.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
+
+// The coefficients the study integrates with, read back through the
+// program's own functions at arguments where each returns its coefficient:
+// the study restates them, and must restate them exactly.
+TEST(RelativisticStar, KorvanesCoefficientsAreTheProgramsOwn)
+{
+    const accuracy::tov_coefficients& study = accuracy::korvane_coefficients;
+    // rho(t) / (sinh t - t) with sinh t - t = 1, and the pressure's bracket 1.
+    EXPECT_EQ(korvane::energy_density_from(1.0, 2.0), study.energy_density);
+    EXPECT_EQ(korvane::pressure_from(0.0, 1.0, 0.0), study.pressure);
+    // dm/dr at r = 1 and rho = 1 over a unit step.
+    EXPECT_EQ(korvane::advance_mass(1.0, 1.0, 0.0, 1.0), study.mass);
+    // dt/dr at r = 1 and m = 1, with q = 0, rho = 1 and dq = 1, over a unit
+    // step: -1 / (A - 2).
+    const korvane::matter_state matter{
+        .pressure = 0.0, .pressure_slope = 1.0, .energy_density = 1.0};
+    const double slope = korvane::advance_parameter(1.0, 0.0, matter, 1.0, 1.0);
+    EXPECT_DOUBLE_EQ(2.0 - 1.0 / slope, study.schwarzschild);
+}
 
 // The Lane-Emden polytrope of index 3/2: Horedt (2004), Polytropes,
 // table 4.1.

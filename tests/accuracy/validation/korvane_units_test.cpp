@@ -20,10 +20,12 @@ TEST(KorvaneUnits, RoundUnitsReproduceTheCoefficients)
     // About 1e17 kg/m^3 times c^2.
     EXPECT_NEAR(round.energy_density / (si::c * si::c), 1e17, 0.003e17);
     const coefficients c = coefficients_of(round);
-    EXPECT_NEAR(c.schwarzschild, schwarzschild_coefficient, 0.003 * schwarzschild_coefficient);
-    EXPECT_NEAR(c.mass, mass_coefficient, 0.003 * mass_coefficient);
+    EXPECT_NEAR(c.schwarzschild, korvane_coefficients.schwarzschild,
+                0.003 * korvane_coefficients.schwarzschild);
+    EXPECT_NEAR(c.mass, korvane_coefficients.mass, 0.003 * korvane_coefficients.mass);
     // K / eps_u for a gas of neutrons.
-    EXPECT_NEAR(c.energy_density, energy_density_coefficient, 0.003 * energy_density_coefficient);
+    EXPECT_NEAR(c.energy_density, korvane_coefficients.energy_density,
+                0.003 * korvane_coefficients.energy_density);
 }
 
 TEST(KorvaneUnits, NeutronReadingLiesWithinHalfAPercentOfTheRoundUnits)
@@ -35,9 +37,11 @@ TEST(KorvaneUnits, NeutronReadingLiesWithinHalfAPercentOfTheRoundUnits)
     EXPECT_NEAR(neutron.energy_density / round.energy_density, 1.0, 0.005);
     // The neutron reading reproduces all three coefficients exactly.
     const coefficients c = coefficients_of(neutron);
-    EXPECT_NEAR(c.schwarzschild, schwarzschild_coefficient, 1e-12 * schwarzschild_coefficient);
-    EXPECT_NEAR(c.mass, mass_coefficient, 1e-12 * mass_coefficient);
-    EXPECT_NEAR(c.energy_density, energy_density_coefficient, 1e-12 * energy_density_coefficient);
+    EXPECT_NEAR(c.schwarzschild, korvane_coefficients.schwarzschild,
+                1e-12 * korvane_coefficients.schwarzschild);
+    EXPECT_NEAR(c.mass, korvane_coefficients.mass, 1e-12 * korvane_coefficients.mass);
+    EXPECT_NEAR(c.energy_density, korvane_coefficients.energy_density,
+                1e-12 * korvane_coefficients.energy_density);
 }
 
 TEST(KorvaneUnits, ExactNeutronUnitsMakeTheCoefficientsOne)
