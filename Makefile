@@ -14,7 +14,7 @@ HARDENING_CHECK_TOOLS := hardening-check:devscripts
 FRESH_TOOLS := debootstrap:debootstrap
 PLATFORM_TOOLS := aarch64-linux-gnu-g++:g++-aarch64-linux-gnu s390x-linux-gnu-g++:g++-s390x-linux-gnu \
 	qemu-aarch64-static:qemu-user-static g++-12-multilib \
-	x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine wine64
+	x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine wine64 pgrep:procps
 ENSURE := @scripts/ensure-tools
 PROGRAMS := build/programs/bin
 
@@ -52,8 +52,12 @@ build: ## build everything with the tests (Release), in build/release/
 	cmake --preset release
 	cmake --build --preset release
 
+# The fast tests first, in seconds; then a line that says what the silence
+# of the slow ones is about.
 test: build ## build everything and run every test
-	ctest --preset release
+	ctest --preset fast
+	@echo "make test: now the $$(ctest --preset slow -N | sed -n 's/^Total Tests: //p') slow tests, about a minute on two idle cores: whole sequences end to end, the accuracy study, the figures"
+	ctest --preset slow
 
 # The figures in docs/, from the tables and the accuracy study's output
 # (run first when results/ does not hold it yet).

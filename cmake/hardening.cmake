@@ -1,5 +1,7 @@
-# The protections of a hardened Debian build, for every target of the
-# project. Debian 12's dpkg-buildflags with hardening=+all gives the stack
+# The protections of a hardened Debian build, as the INTERFACE library
+# compact_stars_hardening: the programs' libraries link it, and with them
+# every program, test and benchmark that links those; the test helpers link
+# it too. Debian 12's dpkg-buildflags with hardening=+all gives the stack
 # protector, fortified calls, relro and immediate binding, and its GCC makes
 # position-independent executables by default; the stack-clash probes and
 # the CET marks go beyond it.
@@ -23,6 +25,7 @@ include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
+add_library(compact_stars_hardening INTERFACE)
 option(COMPACT_STARS_HARDENING "Build with the protections of a hardened Debian build" ON)
 if(NOT COMPACT_STARS_HARDENING)
   return()
@@ -46,8 +49,8 @@ foreach(flag ${candidate_flags})
     list(APPEND hardening_flags ${flag})
   endif()
 endforeach()
-add_compile_options(${hardening_flags})
-add_link_options(${hardening_flags})
+target_compile_options(compact_stars_hardening INTERFACE ${hardening_flags})
+target_link_options(compact_stars_hardening INTERFACE ${hardening_flags})
 
 # A compiler may define _FORTIFY_SOURCE itself, at another level: it is
 # undefined first. A fortified call must also link, with the flags above.
@@ -63,15 +66,16 @@ int main(int argc, char** argv) {
   COMPACT_STARS_HAS_FORTIFY_SOURCE)
 unset(CMAKE_REQUIRED_FLAGS)
 if(COMPACT_STARS_HAS_FORTIFY_SOURCE)
-  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${fortify}>")
+  target_compile_options(compact_stars_hardening
+                         INTERFACE "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${fortify}>")
 endif()
 
 check_linker_flag(CXX "LINKER:-z,relro,-z,now" COMPACT_STARS_HAS_BIND_NOW)
 if(COMPACT_STARS_HAS_BIND_NOW)
-  add_link_options("LINKER:-z,relro,-z,now")
+  target_link_options(compact_stars_hardening INTERFACE "LINKER:-z,relro,-z,now")
 endif()
 
 check_pie_supported(LANGUAGES CXX)
 if(CMAKE_CXX_LINK_PIE_SUPPORTED)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(compact_stars_hardening PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
 endif()

@@ -29,7 +29,7 @@ void PrintTo(const scheme& s, std::ostream* out)
 
 class SchemeOrder : public testing::TestWithParam<scheme> {};
 
-TEST_P(SchemeOrder, MassConvergesAtTheSchemesOrder)
+TEST_P(SchemeOrder, MassConverges)
 {
     const scheme& s = GetParam();
     std::array<double, 4> mass{};
@@ -44,7 +44,7 @@ TEST_P(SchemeOrder, MassConvergesAtTheSchemesOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothPrograms, SchemeOrder,
+    , SchemeOrder,
     testing::Values(
         // rho_c = 1, steps 2.5e-4 down to 3.125e-5: 8 000 to 67 000 steps a
         // model, well above the rounding noise of the sums. The surface,

@@ -35,7 +35,7 @@ void PrintTo(const console_event& event, std::ostream* out)
 
 class ConsoleInterrupt : public testing::TestWithParam<console_event> {};
 
-TEST_P(ConsoleInterrupt, DeletesTheOpenTemporaryFileAndPassesTheEventOn)
+TEST_P(ConsoleInterrupt, DeletesTheFileAndPassesTheEventOn)
 {
     const test_support::scratch_directory directory;
     const fs::path table = directory.path() / "table";
@@ -54,7 +54,7 @@ TEST_P(ConsoleInterrupt, DeletesTheOpenTemporaryFileAndPassesTheEventOn)
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, ConsoleInterrupt,
+INSTANTIATE_TEST_SUITE_P(, ConsoleInterrupt,
                          testing::Values(console_event{"CtrlC", CTRL_C_EVENT},
                                          console_event{"CtrlBreak", CTRL_BREAK_EVENT},
                                          console_event{"Close", CTRL_CLOSE_EVENT}),

@@ -44,7 +44,7 @@ void write(const common::replacement_file& file, const std::string& text)
     ASSERT_GE(std::fputs(text.c_str(), file.stream()), 0);
 }
 
-TEST_F(PosixReplacementFile, TheNewTableHasTheEarlierOnesModeFromTheStart)
+TEST_F(PosixReplacementFile, NewTableHasTheEarlierModeAtOnce)
 {
     write_earlier("table", "earlier\n", fs::perms(0604));
     common::replacement_file file(in_scratch("table"));
@@ -76,7 +76,7 @@ TEST_F(PosixReplacementFile, NewFileTakesTheUmask)
     EXPECT_EQ(contents(), (directory_snapshot{{"table", directory_entry{"file", 0640, "new\n"}}}));
 }
 
-TEST_F(PosixReplacementFile, LinkStaysAndItsTargetIsReplacedFromBesideIt)
+TEST_F(PosixReplacementFile, LinkStaysItsTargetReplaced)
 {
     fs::create_directory(in_scratch("elsewhere"));
     fs::permissions(in_scratch("elsewhere"), fs::perms(0755));
@@ -129,7 +129,7 @@ TEST(PosixReplacementFileRefusal, LeavesALinkThatLeadsNowhere)
     }
 }
 
-TEST_F(PosixReplacementFile, NeverRenamesOverWhatIsNoLongerARegularFile)
+TEST_F(PosixReplacementFile, NeverRenamesOverANonRegularFile)
 {
     write_earlier("table", "earlier\n", fs::perms(0644));
     {
@@ -178,7 +178,7 @@ TEST_P(Interrupted, RemovesTheTemporaryFileAndEndsByTheSignal)
     EXPECT_EQ(contents(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(, Interrupted, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const auto& case_info) {
                              return std::string(sigabbrev_np(case_info.param));
                          });

@@ -120,7 +120,7 @@ TEST_F(ReplacementFile, WithoutCommitNothingChanges)
     }
 }
 
-TEST_F(ReplacementFile, FailedWriteLeavesTheEarlierTableAndNoTemporaryFile)
+TEST_F(ReplacementFile, FailedWriteLeavesTheEarlierTable)
 {
     write_earlier();
     const directory_contents before = contents();

@@ -152,7 +152,7 @@ void PrintTo(const order_case& c, std::ostream* out)
 
 class ReplacementOrder : public testing::TestWithParam<order_case> {};
 
-TEST_P(ReplacementOrder, SyncsBeforeTheRenameAndTheDirectoryAfterIt)
+TEST_P(ReplacementOrder, SyncsAroundTheRename)
 {
     const order_case& expected = GetParam();
     record = {{}, expected.failing};
@@ -170,7 +170,7 @@ TEST_P(ReplacementOrder, SyncsBeforeTheRenameAndTheDirectoryAfterIt)
     EXPECT_EQ(reason, expected.reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, ReplacementOrder, testing::ValuesIn(order_cases()),
+INSTANTIATE_TEST_SUITE_P(, ReplacementOrder, testing::ValuesIn(order_cases()),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A write that failed before the commit leaves only the stream's error

@@ -55,7 +55,7 @@ test_support::program_run run_beside_a_table(const program_under_test& program,
 
 class Arguments : public testing::TestWithParam<std::tuple<program_under_test, arguments>> {};
 
-TEST_P(Arguments, AnswerOrRefuseWithoutTouchingTheTable)
+TEST_P(Arguments, NeverTouchTheTable)
 {
     const auto& [program, arguments] = GetParam();
     const auto run = run_beside_a_table(program, {.arguments = arguments.list});
@@ -72,7 +72,7 @@ TEST_P(Arguments, AnswerOrRefuseWithoutTouchingTheTable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, Arguments,
+INSTANTIATE_TEST_SUITE_P(, Arguments,
                          testing::Combine(testing::ValuesIn(test_support::both_programs()),
                                           testing::ValuesIn(argument_cases())),
                          test_support::program_and_case_name());
@@ -94,7 +94,7 @@ TEST_P(Answer, HelpThatCannotBeWrittenFails)
               std::string(GetParam().name) + ": standard output: No space left on device\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, Answer, testing::ValuesIn(test_support::both_programs()),
+INSTANTIATE_TEST_SUITE_P(, Answer, testing::ValuesIn(test_support::both_programs()),
                          test_support::program_name());
 
 } // namespace

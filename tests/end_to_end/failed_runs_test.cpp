@@ -78,7 +78,7 @@ std::vector<unwritable_table> unwritable_tables()
             [](const fs::path&, const fs::path& table) { fs::create_symlink("/dev/full", table); },
             {},
             "No space left on device"},
-        unwritable_table{"TableMadeReadOnly",
+        unwritable_table{"ReadOnlyTable",
                          [](const fs::path& directory, const fs::path& table) {
                              fs::permissions(directory, fs::perms(0777));
                              write_earlier_table(table);
@@ -87,7 +87,7 @@ std::vector<unwritable_table> unwritable_tables()
                          },
                          {.as_ordinary_user = true},
                          "Permission denied"},
-        unwritable_table{"DirectoryMadeReadOnly",
+        unwritable_table{"ReadOnlyDirectory",
                          [](const fs::path& directory, const fs::path& table) {
                              write_earlier_table(table);
                              fs::permissions(table, fs::perms(0666));
@@ -102,7 +102,7 @@ std::vector<unwritable_table> unwritable_tables()
 class UnwritableTable
     : public testing::TestWithParam<std::tuple<program_under_test, unwritable_table>> {};
 
-TEST_P(UnwritableTable, FailsWithOneLineAndLeavesTheDirectoryAsItWas)
+TEST_P(UnwritableTable, FailsCleanly)
 {
     const auto& [program, unwritable] = GetParam();
     auto parent = std::optional(std::filesystem::temp_directory_path());
@@ -123,7 +123,7 @@ TEST_P(UnwritableTable, FailsWithOneLineAndLeavesTheDirectoryAsItWas)
     test_support::expect_full_device_intact();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, UnwritableTable,
+INSTANTIATE_TEST_SUITE_P(, UnwritableTable,
                          testing::Combine(testing::ValuesIn(test_support::both_programs()),
                                           testing::ValuesIn(unwritable_tables())),
                          test_support::program_and_case_name());
@@ -168,7 +168,7 @@ void fill(const fs::path& file)
 
 class FullFileSystem : public testing::TestWithParam<program_under_test> {};
 
-TEST_P(FullFileSystem, FailsWithOneLineAndLeavesTheDirectoryAsItWas)
+TEST_P(FullFileSystem, FailsCleanly)
 {
     if (geteuid() != 0) {
         GTEST_SKIP() << "mounting a small tmpfs needs root";
@@ -196,8 +196,7 @@ TEST_P(FullFileSystem, FailsWithOneLineAndLeavesTheDirectoryAsItWas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, FullFileSystem,
-                         testing::ValuesIn(test_support::both_programs()),
+INSTANTIATE_TEST_SUITE_P(, FullFileSystem, testing::ValuesIn(test_support::both_programs()),
                          test_support::program_name());
 
 struct interrupt {
@@ -227,7 +226,7 @@ bool first_line_written(const fs::path& directory, const std::string& table)
 // lines written; miretta writes its table only after computing every model.
 class KorvaneInterrupted : public testing::TestWithParam<interrupt> {};
 
-TEST_P(KorvaneInterrupted, EndsByTheSignalAndLeavesTheDirectoryAsItWas)
+TEST_P(KorvaneInterrupted, EndsByTheSignalChangingNothing)
 {
     const program_under_test program = test_support::korvane();
     const test_support::scratch_directory directory;
@@ -253,7 +252,7 @@ TEST_P(KorvaneInterrupted, EndsByTheSignalAndLeavesTheDirectoryAsItWas)
     EXPECT_EQ(test_support::snapshot(directory.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, KorvaneInterrupted,
+INSTANTIATE_TEST_SUITE_P(, KorvaneInterrupted,
                          testing::Values(interrupt{"Interrupt", SIGINT},
                                          interrupt{"Terminate", SIGTERM},
                                          interrupt{"HangUp", SIGHUP}),

@@ -70,16 +70,16 @@ void PrintTo(const replacement& case_, std::ostream* out)
 std::vector<replacement> replacements()
 {
     return {
-        {"NewTableTakesTheUmask", 027, std::nullopt, false, 0640},
-        {"EarlierTableKeepsItsMode", 077, fs::perms(0604), false, 0604},
+        {"TakesTheUmask", 027, std::nullopt, false, 0640},
+        {"KeepsItsMode", 077, fs::perms(0604), false, 0604},
         {"LinksStayLinks", 022, fs::perms(0660), true, 0660},
-        {"DanglingLinksGetTheirFile", 022, std::nullopt, true, 0644},
+        {"DanglingLink", 022, std::nullopt, true, 0644},
     };
 }
 
 class ReplacedTable : public testing::TestWithParam<std::tuple<program_under_test, replacement>> {};
 
-TEST_P(ReplacedTable, HoldsTheNewTableAndNothingElseIsLeft)
+TEST_P(ReplacedTable, HoldsTheNewTableAlone)
 {
     const auto& [program, replacement] = GetParam();
     const std::string table = program.table;
@@ -124,7 +124,7 @@ TEST_P(ReplacedTable, HoldsTheNewTableAndNothingElseIsLeft)
     EXPECT_EQ(after, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, ReplacedTable,
+INSTANTIATE_TEST_SUITE_P(, ReplacedTable,
                          testing::Combine(testing::ValuesIn(test_support::both_programs()),
                                           testing::ValuesIn(replacements())),
                          test_support::program_and_case_name());
@@ -157,7 +157,7 @@ TEST_P(Fifo, IsWrittenInPlaceAndAReaderGetsTheWholeTable)
               (directory_snapshot{{program.table, directory_entry{"fifo", 0644, ""}}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, Fifo, testing::ValuesIn(test_support::both_programs()),
+INSTANTIATE_TEST_SUITE_P(, Fifo, testing::ValuesIn(test_support::both_programs()),
                          test_support::program_name());
 
 } // namespace

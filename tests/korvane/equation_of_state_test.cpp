@@ -112,9 +112,9 @@ void PrintTo(const central_parameter_case& c, std::ostream* out)
     *out << c.name;
 }
 
-class CentralParameter : public testing::TestWithParam<central_parameter_case> {};
+class TcOfDensity : public testing::TestWithParam<central_parameter_case> {};
 
-TEST_P(CentralParameter, IsTheFirstGridValueAtOrAboveTheTarget)
+TEST_P(TcOfDensity, IsTheFirstAtOrAbove)
 {
     const auto [name, target, grid_index] = GetParam();
     EXPECT_EQ(tc(target), 0.001 * grid_index);
@@ -122,7 +122,7 @@ TEST_P(CentralParameter, IsTheFirstGridValueAtOrAboveTheTarget)
 
 // The grid indices of the finite targets are where rho first reaches them;
 // rho(0.001 k) overflows to +inf at k = 708734.
-INSTANTIATE_TEST_SUITE_P(EdgeCases, CentralParameter,
+INSTANTIATE_TEST_SUITE_P(, TcOfDensity,
                          testing::Values(central_parameter_case{"One", 1.0, 1000},
                                          central_parameter_case{"Ten", 10.0, 2044},
                                          central_parameter_case{"Hundred", 100.0, 3751},

@@ -139,7 +139,7 @@ constexpr argument_set argument_sets[] = {
 // let the composition through.
 class ValuesUsed : public testing::TestWithParam<argument_set> {};
 
-TEST_P(ValuesUsed, AreTheMathsLibrarysBitForBit)
+TEST_P(ValuesUsed, AreLibmsBitForBit)
 {
     for (const hyperbolic_functions functions :
          {korvane::checked_hyperbolic_functions(), hyperbolic_functions::library}) {
@@ -159,7 +159,7 @@ TEST_P(ValuesUsed, AreTheMathsLibrarysBitForBit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, ValuesUsed, testing::ValuesIn(argument_sets),
+INSTANTIATE_TEST_SUITE_P(, ValuesUsed, testing::ValuesIn(argument_sets),
                          [](const auto& set) { return std::string(set.param.name); });
 
 // A reference that differs from the composition by one unit in the last
@@ -181,7 +181,7 @@ double one_ulp_up(double value)
 }
 
 constexpr reference_case other_libraries[] = {
-    {"SinhInTheIntegrationsRange",
+    {"SinhInTheRange",
      {.sinh =
           [](double x) { return x > 2.5 && x < 2.6 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
     {"SinhJustBelowOne",
@@ -195,7 +195,7 @@ constexpr reference_case other_libraries[] = {
     {"CoshBelowHalfLn2",
      {.cosh =
           [](double x) { return x > 0.01 && x < 0.02 ? one_ulp_up(std::cosh(x)) : std::cosh(x); }}},
-    {"CoshJustAboveTheExpm1Form",
+    {"CoshAboveTheExpm1Form",
      {.cosh =
           [](double x) {
               return korvane::high_word(x) == korvane::cosh_expm1_last_high + 1
@@ -209,12 +209,12 @@ constexpr reference_case other_libraries[] = {
 
 class CompositionCheck : public testing::TestWithParam<reference_case> {};
 
-TEST_P(CompositionCheck, RefusesALibraryThatDiffers)
+TEST_P(CompositionCheck, RefusesADifferentLibm)
 {
     EXPECT_FALSE(korvane::composition_matches(GetParam().reference));
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherLibraries, CompositionCheck, testing::ValuesIn(other_libraries),
+INSTANTIATE_TEST_SUITE_P(, CompositionCheck, testing::ValuesIn(other_libraries),
                          [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -42,7 +42,7 @@ std::uint64_t bits(double x)
     return std::bit_cast<std::uint64_t>(x);
 }
 
-TEST(MidpointStep, PhasesWithSharedMatterAreTheStepFunctionsBitForBit)
+TEST(MidpointStep, PhasesAreTheStepFunctionsBitForBit)
 {
     // The driver evaluates q, dq and rho once per point with matter_at, by
     // the hyperbolic functions the process checked; the step functions

@@ -61,7 +61,7 @@ class ModelEnd : public testing::TestWithParam<ending> {};
 // What the table writes of a model, -ln r and m, is what the loop holds when
 // the test that ended it stops it, evaluated here by the step functions from
 // the state before the last step.
-TEST_P(ModelEnd, HoldsTheRadiusAndMassOfTheTestThatEndedIt)
+TEST_P(ModelEnd, KeepsItsTestsRadiusAndMass)
 {
     const ending& expected = GetParam();
     const double h = expected.h;
@@ -96,7 +96,7 @@ TEST_P(ModelEnd, HoldsTheRadiusAndMassOfTheTestThatEndedIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTests, ModelEnd,
+INSTANTIATE_TEST_SUITE_P(, ModelEnd,
                          testing::Values(ending{"ByPredictor_Density3", 3.0, 1e-3, true},
                                          ending{"ByPredictor_Density100", 100.0, 1e-3, true},
                                          ending{"ByCorrector_Density10", 10.0, 1e-3, false},

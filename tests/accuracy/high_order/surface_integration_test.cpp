@@ -19,7 +19,7 @@ constexpr double pi = std::numbers::pi;
 
 class EachMethod : public testing::TestWithParam<stepper> {};
 
-TEST_P(EachMethod, LaneEmdenSurfacesAreTheAnalyticOnes)
+TEST_P(EachMethod, FindsLaneEmdenSurfaces)
 {
     // n = 0: theta = 1 - xi^2/6, zero at sqrt(6), theta' = -xi/3 there.
     // n = 1: theta = sin(xi)/xi, zero at pi, theta' = -1/pi there.
@@ -37,7 +37,7 @@ TEST_P(EachMethod, LaneEmdenSurfacesAreTheAnalyticOnes)
     EXPECT_NEAR(n3.omega, 2.018235951, 1e-9);
 }
 
-TEST_P(EachMethod, ConstantDensityInteriorEndsAtItsRadius)
+TEST_P(EachMethod, SchwarzschildInteriorRadius)
 {
     // Schwarzschild's interior (G = c = 1): density e, radius R, mass
     // M = 4 pi e R^3 / 3, and the pressure
@@ -69,7 +69,7 @@ TEST_P(EachMethod, ConstantDensityInteriorEndsAtItsRadius)
     EXPECT_GT(end.steps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSteppers, EachMethod,
+INSTANTIATE_TEST_SUITE_P(, EachMethod,
                          testing::Values(stepper::fehlberg78, stepper::dormand_prince54),
                          [](const auto& case_info) {
                              return std::string(case_info.param == stepper::fehlberg78

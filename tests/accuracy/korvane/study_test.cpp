@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(KorvaneLadder, HalvesTheStepFromRungToRungAndHoldsTheProgramsStep)
+TEST(KorvaneLadder, HalvesStepsAndHoldsTheProgramsStep)
 {
     // Every rung is the program's sweep, the same central densities, with
     // the step of rung 0 the coarsest and each rung's half the one before;
@@ -49,7 +49,7 @@ TEST(KorvaneLadder, ItsProgramRungGivesTheProgramsModel)
     EXPECT_EQ(on_the_ladder[0].r, by_the_program.r);
 }
 
-TEST(KorvaneLineStudy, ExtrapolatesTheMassAndBoundsTheRadiusToTheFinestStep)
+TEST(KorvaneLineStudy, ExtrapolatesMassBoundsRadius)
 {
     // A model whose mass converges at second order to the converged value,
     // and whose radius is the same at every rung: the mass's limit is

@@ -29,7 +29,7 @@ std::string contents(std::FILE* file)
     return text;
 }
 
-TEST(RungProgress, StartsAtZeroCountsARungOnceAllItsJobsAreDoneAndEndsTheLine)
+TEST(RungProgress, CountsARungOnceAllItsJobsAreDone)
 {
     std::FILE* shown = std::tmpfile();
     ASSERT_NE(shown, nullptr);

@@ -43,7 +43,7 @@ TEST(MirettaLadder, ItsRungsIntegrateTheTablesModelsAtTheirSteps)
     EXPECT_EQ(finer.R, half_step.R);
 }
 
-TEST(MirettaLineStudy, ExtrapolatesTheMassAndBoundsTheRadiusToTheFinestStep)
+TEST(MirettaLineStudy, ExtrapolatesMassBoundsRadius)
 {
     // A mass that converges at first order to the converged value, and a
     // radius the same at every rung: the mass's limit is found; the

@@ -21,7 +21,7 @@ TEST(Chandrasekhar, LimitForMirettasElectrons)
     EXPECT_NEAR(m_ch / si::solar_mass, 5.83 / (2.15 * 2.15), 0.005 / (2.15 * 2.15));
 }
 
-TEST(Chandrasekhar, DensestWhiteDwarvesApproachTheLimitAsOneOverXSquared)
+TEST(Chandrasekhar, DensestApproachTheLimitAsOneOverXSquared)
 {
     // As the central Fermi momentum x_c grows, the layers where the
     // electrons are not yet ultra-relativistic thin out, and the mass

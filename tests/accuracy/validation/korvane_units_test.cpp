@@ -28,7 +28,7 @@ TEST(KorvaneUnits, RoundUnitsReproduceTheCoefficients)
                 0.003 * korvane_coefficients.energy_density);
 }
 
-TEST(KorvaneUnits, NeutronReadingLiesWithinHalfAPercentOfTheRoundUnits)
+TEST(KorvaneUnits, NeutronReadingNearTheRoundUnits)
 {
     const unit_system round = round_units();
     const unit_system neutron = neutron_units();

@@ -62,7 +62,7 @@ TEST(Validation, TakesTheTablesLargestMassAndTheDensestWhiteDwarf)
     EXPECT_EQ(v.chandrasekhar_mass, accuracy::chandrasekhar_mass(v.lane_emden.omega));
 }
 
-TEST(Validation, ExactPhysicsIsKorvanesEquationsWithAThirdInTheNeutronsUnits)
+TEST(Validation, ExactPhysicsIsKorvaneWithAThird)
 {
     // With 5.71/3 for 1.9, korvane's equations are the free neutron gas's
     // in the units that reproduce 13.493, 1.256 and 5.71 exactly; the
