@@ -20,11 +20,17 @@ PROGRAMS := build/programs/bin
 
 # An earlier "sudo make" leaves files of build/ or results/ to root, and an
 # ordinary user's next target would fail deep in CMake or in the programs on
-# a file it cannot write. Stop at once instead, saying how to take them back.
+# a file it cannot write. Stop at once instead, with the command that takes
+# them back on a line of its own, to copy (the empty variable before it
+# keeps its indent); make help, which writes nothing, goes on.
 ifneq ($(shell id -u),0)
+ifneq ($(filter-out help,$(or $(MAKECMDGOALS),run)),)
 ROOT_OWNED := $(shell find build results -user 0 -print -quit 2>/dev/null)
 ifneq ($(ROOT_OWNED),)
-$(error $(ROOT_OWNED) belongs to root (an earlier sudo make?); take build/ and results/ back with: sudo chown -R $(shell id -un): build results)
+$(info $(ROOT_OWNED) belongs to root (an earlier sudo make?). Take build/ and results/ back with:)
+$(info $(empty)    sudo chown -R $(shell id -un): build results)
+$(error build/ or results/ belongs to root)
+endif
 endif
 endif
 
@@ -45,6 +51,7 @@ run: ## build the two programs (Release) and write both tables to results/
 	cmake --build --preset programs --target korvane miretta
 	mkdir -p results
 	cd results && ../$(PROGRAMS)/korvane && ../$(PROGRAMS)/miretta
+	@echo "make run: the tables are results/data2.xlsx and results/data.txt; their columns, before installing: man -l build/programs/man/korvane.1 (or miretta.1)"
 
 # The tests draw the figures, so a build for testing needs gnuplot too.
 build: ## build everything with the tests (Release), in build/release/

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # After an earlier "sudo make" has left build/ or results/ to root, an
 # ordinary user's make stops at once, in at most three lines that name root
-# and the command that gives the files back; in a tree of its own the same
-# make goes on. Needs root, to leave files to root and to become the
+# and give the command that gives the files back on a line of its own; make
+# help still answers; in a tree of its own the same make goes on. Needs root, to leave files to root and to become the
 # ordinary user (nobody); skipped otherwise.
 # Argument: the project's source directory.
 set -uo pipefail
@@ -44,7 +44,8 @@ root_left() {
     [ "$status" != 0 ] || fail "$1: make run went on"
     [ "$(printf '%s\n' "$output" | wc -l)" -le 3 ] || fail "$1: more than three lines: $output"
     [[ "$output" == *"belongs to root"* ]] || fail "$1: does not name root: $output"
-    [[ "$output" == *"sudo chown -R nobody: build results"* ]] || fail "$1: no way out: $output"
+    printf '%s\n' "$output" | grep -qx '    sudo chown -R nobody: build results' ||
+        fail "$1: the way out is not on a line of its own: $output"
 }
 
 # A table written by sudo make run into the user's results/.
@@ -54,6 +55,10 @@ chown nobody:nogroup "$scratch/results/data2.xlsx"
 # A build tree made by sudo make run from a clean tree.
 mkdir -p "$scratch/build/programs"
 root_left "a build tree left to root"
+
+# make help still lists the targets, and stops for nothing.
+(cd "$scratch" && as_ordinary_user make help 2>&1) | grep -q '^  make run ' ||
+    fail "make help refuses in a tree left to root"
 
 [ "$failures" = 0 ] && echo "root-owned tree: make stops with the way out"
 exit $((failures > 0))
