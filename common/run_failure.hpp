@@ -2,10 +2,11 @@
 
 // What a run that threw tells its user: one line on standard error and an
 // exit status that says whose fault it was.
-//   1  the table could not be written, or the computation failed: what() is
-//      the reason, given after the table's name where it is about the table
+//   1  the table could not be written: the reason follows the table's name
 //   3  memory ran out, or the program broke one of its own rules (a logic
 //      error): a fault of the machine or of the program, not of the table
+// A computation that fails in a way of its own (korvane's model that does
+// not end) is reported by the program itself, also with status 1.
 
 #include "common/command_line.hpp"
 

@@ -4,7 +4,6 @@
 #include "korvane/midpoint_step.hpp"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 namespace korvane {
