@@ -18,7 +18,11 @@ scratch="$(mktemp -d /tmp/root-owned-test.XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 cp "$source_dir/Makefile" "$scratch/"
-as_ordinary_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+# The user's own make at a prompt, not one nested in the make that runs the
+# tests (whose MAKEFLAGS and MAKELEVEL would add its directory lines).
+as_ordinary_user() {
+    setpriv --reuid=nobody --regid=nogroup --clear-groups env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL "$@"
+}
 if ! as_ordinary_user test -r "$scratch/Makefile"; then
     echo "skipped: the ordinary user cannot reach $scratch"
     exit $skipped
@@ -57,8 +61,8 @@ mkdir -p "$scratch/build/programs"
 root_left "a build tree left to root"
 
 # make help still lists the targets, and stops for nothing.
-(cd "$scratch" && as_ordinary_user make help 2>&1) | grep -q '^  make run ' ||
-    fail "make help refuses in a tree left to root"
+help=$(cd "$scratch" && as_ordinary_user make help 2>&1)
+grep -q '^  make run ' <<<"$help" || fail "make help refuses in a tree left to root: $help"
 
 [ "$failures" = 0 ] && echo "root-owned tree: make stops with the way out"
 exit $((failures > 0))
