@@ -8,8 +8,8 @@ ACCURACY_TOOLS := libboost-dev
 BENCH_TOOLS := libbenchmark-dev
 PLOT_TOOLS := gnuplot:gnuplot-nox libfaketime
 CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy
-PACKAGE_TOOLS := file:file dpkg-shlibdeps:dpkg-dev
-INSTALL_CHECK_TOOLS := groff:groff-base lintian:lintian
+INSTALL_CHECK_TOOLS := groff:groff-base
+PACKAGE_CHECK_TOOLS := lintian:lintian autopkgtest:autopkgtest reprotest:reprotest
 HARDENING_CHECK_TOOLS := hardening-check:devscripts
 FRESH_TOOLS := debootstrap:debootstrap
 PLATFORM_TOOLS := aarch64-linux-gnu-g++:g++-aarch64-linux-gnu s390x-linux-gnu-g++:g++-s390x-linux-gnu \
@@ -35,7 +35,7 @@ endif
 endif
 
 .PHONY: help run test build plot accuracy package bench sanitize lint check-repro check-no-fma \
-	check-install check-fresh check-platforms clean
+	check-install check-package check-fresh check-platforms clean
 
 # A bare "make" builds and runs the programs, as it always has.
 .DEFAULT_GOAL := run
@@ -81,14 +81,12 @@ accuracy: run ## measure the error of every printed number: results/*-accuracy.t
 	cmake --build --preset accuracy --target accuracy
 	build/accuracy/bin/accuracy results
 
-# The Debian package of the two programs and their manual pages, in
-# build/programs/package/. Its directories are created under the umask 022,
-# so that they are 0755, as Debian's policy asks, whatever the builder's
-# umask (an ordinary user's is 0002 on Debian 13); its files take their
-# modes from the install rules.
-package: run ## build the Debian package in build/programs/package/
-	$(ENSURE) "make package" $(PACKAGE_TOOLS)
-	cd build/programs && umask 022 && cpack
+# The Debian source and binary packages, built by dpkg-buildpackage from
+# debian/ after apt-get build-dep has installed what debian/control asks,
+# in build/package/.
+package: ## build the Debian source and binary packages in build/package/
+	$(ENSURE) --build-depends "make package" .
+	scripts/package
 
 bench: ## run the benchmarks (Google Benchmark)
 	$(ENSURE) "make bench" $(BUILD_TOOLS) $(BENCH_TOOLS)
@@ -115,21 +113,29 @@ check-repro: ## build with GCC and Clang at several levels: identical tables
 check-no-fma: build ## run the tests on glibc's code paths without FMA
 	scripts/check-no-fma
 
-# The programs installed into a scratch prefix and extracted from the
-# package write the tables of the build; the manual pages are lint-clean;
-# lintian finds no error or warning in the package, and hardening-check no
-# protection missing from its programs. Two more builds of the package, from
-# two clones of the last commit, give the same bytes.
-check-install: package ## install, package, hardening and reproducible-package checks
+# The programs installed into a scratch prefix write the tables of the
+# build, and the documented removal leaves nothing; the manual pages are
+# lint-clean.
+check-install: run ## install into a scratch prefix, run, remove; the manual pages
 	$(ENSURE) "make check-install" $(INSTALL_CHECK_TOOLS)
-	$(ENSURE) --no-recommends "make check-install" $(HARDENING_CHECK_TOOLS)
 	scripts/check-install
-	scripts/check-package-reproducible
 
-# make run, make test and the package, as an ordinary sudo user with the
+# The package of make package, checked as Debian checks packages: lintian
+# --pedantic on the .changes, the hardening flags once each and
+# hardening-check, autopkgtest (which installs the package here and is then
+# purged) and reprotest. As root, after make run and make package as
+# yourself, so that build/ stays yours.
+check-package: ## lintian, autopkgtest, reprotest and hardening of the package (root only)
+	@scripts/check-package --check-root
+	$(ENSURE) "make check-package" $(PACKAGE_CHECK_TOOLS)
+	$(ENSURE) --no-recommends "make check-package" $(HARDENING_CHECK_TOOLS)
+	scripts/check-package
+
+# The package, make run and make test, as an ordinary sudo user with the
 # umask 0002, on fresh Debian 13 and Debian 12 roots with build-essential,
-# git and sudo; their tables must equal those of make run here.
-check-fresh: ## make run and make test in fresh Debian 13 and 12 roots (root only)
+# git and sudo, and make check-package there as root; their tables must
+# equal those of make run here.
+check-fresh: ## the package and its checks, make run and make test in fresh Debian 13 and 12 (root only)
 	@scripts/check-fresh --check-root
 	$(MAKE) run
 	$(ENSURE) "make check-fresh" $(FRESH_TOOLS)

@@ -20,6 +20,12 @@
 # None of them touches floating point. A flag that the compiler, the linker
 # or the target does not take (-fcf-protection beyond x86, -z relro on
 # Windows) is left out here, at configure time.
+#
+# A protection that the builder's own flags already give (CXXFLAGS and
+# LDFLAGS, which a Debian package build takes from dpkg-buildflags) is not
+# given again: no flag twice, and the builder's _FORTIFY_SOURCE level holds.
+# Debian 13's dpkg-buildflags gives them all; Debian 12's lacks the
+# stack-clash probes and the CET marks, which this module then adds.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
@@ -41,8 +47,14 @@ endif()
 
 # Given to the link too, as Debian's builds do, so that the compiler driver
 # links the stack protector's library on a target whose C library lacks it.
+separate_arguments(builder_compile_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
 set(hardening_flags)
 foreach(flag ${candidate_flags})
+  set(given_by_builder ${builder_compile_flags})
+  list(FILTER given_by_builder INCLUDE REGEX "^${flag}(=.*)?$")
+  if(given_by_builder)
+    continue()
+  endif()
   string(MAKE_C_IDENTIFIER "COMPACT_STARS_HAS${flag}" has_flag)
   check_cxx_compiler_flag(${flag} ${has_flag})
   if(${has_flag})
@@ -65,13 +77,14 @@ int main(int argc, char** argv) {
 }"
   COMPACT_STARS_HAS_FORTIFY_SOURCE)
 unset(CMAKE_REQUIRED_FLAGS)
-if(COMPACT_STARS_HAS_FORTIFY_SOURCE)
+if(COMPACT_STARS_HAS_FORTIFY_SOURCE AND NOT CMAKE_CXX_FLAGS MATCHES "-D_FORTIFY_SOURCE=")
   target_compile_options(compact_stars_hardening
                          INTERFACE "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${fortify}>")
 endif()
 
 check_linker_flag(CXX "LINKER:-z,relro,-z,now" COMPACT_STARS_HAS_BIND_NOW)
-if(COMPACT_STARS_HAS_BIND_NOW)
+if(COMPACT_STARS_HAS_BIND_NOW AND NOT (CMAKE_EXE_LINKER_FLAGS MATCHES "-z,relro"
+                                       AND CMAKE_EXE_LINKER_FLAGS MATCHES "-z,now"))
   target_link_options(compact_stars_hardening INTERFACE "LINKER:-z,relro,-z,now")
 endif()
 
