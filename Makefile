@@ -9,8 +9,11 @@ BENCH_TOOLS := libbenchmark-dev
 PLOT_TOOLS := gnuplot:gnuplot-nox libfaketime
 CHECK_TOOLS := clang++:clang clang-format:clang-format clang-tidy:clang-tidy
 INSTALL_CHECK_TOOLS := groff:groff-base
-PACKAGE_CHECK_TOOLS := lintian:lintian autopkgtest:autopkgtest reprotest:reprotest
-HARDENING_CHECK_TOOLS := hardening-check:devscripts
+# reprotest varies the time with faketime, the order of files with
+# disorderfs and the locale among those of locales-all; what else it and
+# autopkgtest recommend (diffoscope's hundreds of packages) is left out.
+PACKAGE_CHECK_TOOLS := lintian:lintian autopkgtest:autopkgtest reprotest:reprotest faketime:faketime \
+	disorderfs:disorderfs locales-all hardening-check:devscripts
 FRESH_TOOLS := debootstrap:debootstrap
 PLATFORM_TOOLS := aarch64-linux-gnu-g++:g++-aarch64-linux-gnu s390x-linux-gnu-g++:g++-s390x-linux-gnu \
 	qemu-aarch64-static:qemu-user-static g++-12-multilib \
@@ -127,8 +130,7 @@ check-install: run ## install into a scratch prefix, run, remove; the manual pag
 # yourself, so that build/ stays yours.
 check-package: ## lintian, autopkgtest, reprotest and hardening of the package (root only)
 	@scripts/check-package --check-root
-	$(ENSURE) "make check-package" $(PACKAGE_CHECK_TOOLS)
-	$(ENSURE) --no-recommends "make check-package" $(HARDENING_CHECK_TOOLS)
+	$(ENSURE) --no-recommends "make check-package" $(PACKAGE_CHECK_TOOLS)
 	scripts/check-package
 
 # The package, make run and make test, as an ordinary sudo user with the
