@@ -80,12 +80,9 @@ INSTANTIATE_TEST_SUITE_P(, EachMethod,
 TEST(SurfaceIntegration, ThrowsWhenTheSurfaceIsNotReached)
 {
     // y never falls: dy/dr = 0.
-    const accuracy::structure_equations flat{[](double, const state_pair&) {
-                                                 return state_pair{0.0, 1.0};
-                                             },
-                                             [](double, const state_pair&) {
-                                                 return state_pair{1.0, 1.0};
-                                             }};
+    const auto in_radius = [](double, const state_pair&) { return state_pair{0.0, 1.0}; };
+    const auto in_surface_variable = [](double, const state_pair&) { return state_pair{1.0, 1.0}; };
+    const accuracy::structure_equations flat{in_radius, in_surface_variable};
     EXPECT_THROW((void)accuracy::integrate_to_surface(flat, {1e-3, {1.0, 1.0}}, {.max_steps = 100}),
                  std::runtime_error);
 }
