@@ -135,9 +135,10 @@ check-package: ## lintian, autopkgtest, reprotest and hardening of the package (
 
 # The package, make run and make test, as an ordinary sudo user with the
 # umask 0002, on fresh Debian 13 and Debian 12 roots with build-essential,
-# git and sudo, and make check-package there as root; their tables must
-# equal those of make run here.
-check-fresh: ## the package and its checks, make run and make test in fresh Debian 13 and 12 (root only)
+# git and sudo, and make lint on Debian 13, whose clang tools are newer than
+# Debian 12's; make check-package there as root; their tables must equal
+# those of make run here.
+check-fresh: ## the package and its checks, make run and make test in fresh Debian 13 and 12, make lint in 13 (root only)
 	@scripts/check-fresh --check-root
 	$(MAKE) run
 	$(ENSURE) "make check-fresh" $(FRESH_TOOLS)
