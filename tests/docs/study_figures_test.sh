@@ -1,40 +1,60 @@
 #!/usr/bin/env bash
 # The accuracy study's figures that the documents quote follow from the
-# study: it runs on the reference tables, and each figure, formatted from
-# its output to the digits the documents give, must stand in them.
-# Arguments: the accuracy executable and the project's source directory.
+# study: it ran on the reference tables, and each figure, formatted from its
+# output to the digits the documents give, must stand in them.
+# Arguments: the folder of the study's output (read only) and the project's
+# source directory.
 set -uo pipefail
-accuracy="$1"
+study="$1"
 cd "$2" || exit 1
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() {
     echo "FAILED: $*" >&2
     failures=$((failures + 1))
 }
 
-cp tests/reference/data2.xlsx tests/reference/data.txt "$scratch/"
-"$accuracy" "$scratch" >"$scratch/summary" 2>"$scratch/errors" ||
-    fail "the accuracy study failed: $(head -c 400 "$scratch/errors")"
-
+# A value that the study did not give, or that is not a number, fails the
+# test, named; in its place stands a text that no document holds, so that
+# no quote built from it can match.
+unread="$(mktemp)"
+trap 'rm -f "$unread"' EXIT
+# number WHAT VALUE: VALUE, when it is a number.
+number() {
+    if [[ "$2" =~ ^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$ ]]; then
+        echo "$2"
+    else
+        echo "FAILED: $1: '$2', not a number" >&2
+        echo "$1" >>"$unread"
+        echo "not-a-number"
+    fi
+}
 # v NAME: the value named NAME in validation.txt.
-v() { awk -v name="$1" '$1 == name && $2 == "=" { print $3 }' "$scratch/validation.txt"; }
+v() { number "validation.txt: $1" "$(awk -v name="$1" '$1 == name && $2 == "=" { print $3 }' "$study/validation.txt")"; }
+# column PROGRAM NAME: the number of the column NAME of PROGRAM's study,
+# by its header; none when it has no such column.
+column() { awk -F '\t' -v name="$2" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) print i; exit }' "$study/$1-accuracy.tsv"; }
 # at PROGRAM LINE COLUMN: COLUMN (by its header name) of LINE of PROGRAM's study.
 at() {
-    awk -F '\t' -v line="$2" -v name="$3" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) c = i; next }
-        $1 == line { print $c }' "$scratch/$1-accuracy.tsv"
+    local c value=""
+    c=$(column "$1" "$3")
+    [ -z "$c" ] || value=$(awk -F '\t' -v line="$2" -v c="$c" 'NR > 1 && $1 == line { print $c }' "$study/$1-accuracy.tsv")
+    number "$1-accuracy.tsv: line $2, $3" "$value"
 }
 # largest PROGRAM COLUMN...: the largest |value| of the COLUMNs over every
 # line, and the line, as "VALUE LINE".
 largest() {
-    local program="$1"
+    local program="$1" name columns=() best line
     shift
-    awk -F '\t' -v names="$*" 'NR == 1 { n = split(names, want, " ")
-            for (i = 1; i <= NF; i++) for (k = 1; k <= n; k++) if ($i == want[k]) c[k] = i; next }
-        { for (k = 1; k <= n; k++) { x = $c[k] < 0 ? -$c[k] : $c[k]; if (x > best) { best = x; line = $1 } } }
-        END { print best, line }' "$scratch/$program-accuracy.tsv"
+    for name in "$@"; do
+        columns+=("$(column "$program" "$name")")
+        [ -n "${columns[-1]}" ] || columns[-1]=missing
+    done
+    read -r best line < <(awk -F '\t' -v columns="${columns[*]}" 'BEGIN { n = split(columns, c, " ")
+            for (k = 1; k <= n; k++) if (c[k] == "missing") exit }
+        NR > 1 { for (k = 1; k <= n; k++) { x = $c[k] < 0 ? -$c[k] : $c[k]; if (x > best) { best = x; line = $1 } } }
+        END { print best, line }' "$study/$program-accuracy.tsv")
+    echo "$(number "$program-accuracy.tsv: the largest of $*" "$best") $line"
 }
 # calc EXPRESSION [FORMAT]: awk's value of EXPRESSION, printed with FORMAT.
 calc() { awk "BEGIN { printf \"${2:-%s}\", $1 }"; }
@@ -112,5 +132,6 @@ quotes $physics "(x_c = $(calc "$(v miretta_densest_x_c)" %.0f),"
 quotes $physics "$(calc "$(v miretta_densest_deficit_times_x_c_squared)" %.3f) on line 100 and $(calc "$(v miretta_line_90_deficit_times_x_c_squared)" %.3f) on line 90"
 quotes $physics "mass lies $(calc "100 * $(v miretta_densest_table_below_chandrasekhar)" %.1f) %"
 
+[ ! -s "$unread" ] || fail "values the study did not give as numbers: $(paste -sd ',' "$unread")"
 [ "$failures" = 0 ] && echo "documents: the study's figures that they quote follow from it"
 exit $((failures > 0))

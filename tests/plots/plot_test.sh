@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The figures: drawn from the real tables and accuracy study as PNG, PDF and
-# SVG, with the largest mass and the limits marked and the keys' spaces kept;
-# a missing or malformed input stops the plot with one line and no figure.
-# Arguments: the korvane, miretta and accuracy executables and the plot script.
+# The figures: drawn from the reference tables and the accuracy study of
+# them as PNG, PDF and SVG, with the largest mass and the limits marked and
+# the keys' spaces kept; a missing or malformed input stops the plot with one
+# line and no figure.
+# Arguments: the folder of the tables and the study (read only) and the plot
+# script.
 set -uo pipefail
-korvane="$1"
-miretta="$2"
-accuracy="$3"
-plot="$4"
+study="$1"
+plot="$2"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -17,16 +17,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Real tables, from the programs.
 mkdir -p "$scratch/results"
-(cd "$scratch/results" && "$korvane" && "$miretta") || fail "the programs did not run"
-# Its standard error is no terminal here, as in a log: no progress shown.
-"$accuracy" "$scratch/results" >/dev/null 2>"$scratch/accuracy-errors" || fail "the accuracy study did not run"
-[ ! -s "$scratch/accuracy-errors" ] || fail "the accuracy study wrote to a log: $(head -c 200 "$scratch/accuracy-errors")"
+cp "$study"/data2.xlsx "$study"/data.txt "$study"/*-accuracy.tsv "$study"/validation.txt "$scratch/results/" ||
+    fail "no tables and study in $study"
 
 # Each figure as PNG, 1000 pixels wide, as PDF and as SVG, in a folder
 # whose name holds a quote, which gnuplot's strings must carry.
 figures="$scratch/the author's figures"
+echo "plot figures: drawing them"
 "$plot" "$scratch/results" "$figures" || fail "plot of the real tables failed"
 for figure in relativistic-sequence white-dwarf-sequence; do
     file="$figures/$figure.png"
@@ -50,6 +48,7 @@ done
 # Drawn again from the same inputs, in a later second, every figure is the
 # same bytes: the committed figures change only with what they show.
 sleep 1
+echo "plot figures: drawing them again, and with a date"
 "$plot" "$scratch/results" "$scratch/again" || fail "the second plot failed"
 for file in "$figures"/*; do
     cmp -s "$file" "$scratch/again/$(basename "$file")" || fail "$(basename "$file") differs when drawn again"
@@ -61,6 +60,7 @@ for figure in relativistic-sequence white-dwarf-sequence; do
     [ "$dates" = "CreationDate:    2009-02-13T23:31:30Z" ] || fail "$figure.pdf dated: $dates"
 done
 
+echo "plot figures: the keys"
 # The key entries give the maxima in the units of the axes, from the tables
 # and the study: in the SVG each element's plain-text title, in the PDF the
 # text as pdftotext extracts it, the space after each subscript included.
@@ -91,6 +91,7 @@ key_has white-dwarf-sequence "Chandrasekhar MCh = $(awk -v m="$(value chandrasek
 key_has white-dwarf-sequence "mass, |Mtable - Mconv| / Mconv"
 key_has white-dwarf-sequence "above: table maximum at ρc = $mantissa × 10$exponent kg/m3"
 
+echo "plot figures: inputs that must be refused"
 # expect_refusal NAME: the plot of $scratch/NAME fails with one line on
 # standard error naming the table, and draws nothing.
 expect_refusal() {
