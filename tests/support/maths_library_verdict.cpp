@@ -5,31 +5,31 @@
 // emulator for a cross build), since the answer is its maths library's.
 #include "support/reference_rounding.hpp"
 
-#include <cstdio>
 #include <exception>
 #include <fstream>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fputs("usage: maths_library_verdict WITNESSES OUTPUT\n", stderr);
+        std::cerr << "usage: maths_library_verdict WITNESSES OUTPUT\n";
         return 2;
     }
     try {
         std::ifstream witnesses(argv[1]);
         if (!witnesses) {
-            std::fprintf(stderr, "maths_library_verdict: %s: cannot be read\n", argv[1]);
+            std::cerr << "maths_library_verdict: " << argv[1] << ": cannot be read\n";
             return 2;
         }
         const bool strict = test_support::rounds_as_reference(witnesses);
         std::ofstream output(argv[2]);
         output << (strict ? "strict" : "contract") << '\n';
         if (!output.flush()) {
-            std::fprintf(stderr, "maths_library_verdict: %s: cannot be written\n", argv[2]);
+            std::cerr << "maths_library_verdict: " << argv[2] << ": cannot be written\n";
             return 2;
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "maths_library_verdict: %s: %s\n", argv[1], error.what());
+        std::cerr << "maths_library_verdict: " << argv[1] << ": " << error.what() << '\n';
         return 2;
     }
     return 0;

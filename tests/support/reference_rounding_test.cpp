@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -21,9 +21,9 @@ double library_exp(double x)
 // A witness line at x, to 17 digits, of exp(x) = `value`.
 std::string witness(double x, double value)
 {
-    char line[64];
-    std::snprintf(line, sizeof line, "%.17g %.17g\n", x, value);
-    return line;
+    std::ostringstream line;
+    line << std::setprecision(17) << x << ' ' << value << '\n';
+    return line.str();
 }
 
 bool decide(const std::string& text)
