@@ -22,7 +22,8 @@ int main(int argc, char** argv)
             return 2;
         }
         const bool strict = test_support::rounds_as_reference(witnesses);
-        std::ofstream output(argv[2]);
+        // One word and "\n" on every platform, Windows' text mode notwithstanding.
+        std::ofstream output(argv[2], std::ios::binary);
         output << (strict ? "strict" : "contract") << '\n';
         if (!output.flush()) {
             std::cerr << "maths_library_verdict: " << argv[2] << ": cannot be written\n";
