@@ -1,5 +1,6 @@
 // The surface reached as the end of an interval, on problems whose surface
-// is known exactly, by both methods.
+// is known exactly, by both methods: each is held to what it reaches at the
+// default tolerance (a few units in 1e-14), with room to spare.
 
 #include "accuracy/high_order/lane_emden.hpp"
 #include "accuracy/high_order/surface_integration.hpp"
@@ -16,6 +17,7 @@ using accuracy::state_pair;
 using accuracy::stepper;
 
 constexpr double pi = std::numbers::pi;
+constexpr double reached = 1e-12; // relative
 
 class EachMethod : public testing::TestWithParam<stepper> {};
 
@@ -23,17 +25,21 @@ TEST_P(EachMethod, FindsLaneEmdenSurfaces)
 {
     // n = 0: theta = 1 - xi^2/6, zero at sqrt(6), theta' = -xi/3 there.
     // n = 1: theta = sin(xi)/xi, zero at pi, theta' = -1/pi there.
+    // Steps in xi carry theta past its zero before the switch and are taken
+    // again from the state before them: a slope that Dormand-Prince kept
+    // from the step it gave up would move these surfaces far beyond 1e-12.
     const accuracy::surface_integration how{.method = GetParam()};
     const accuracy::lane_emden_surface n0 = accuracy::lane_emden(0.0, how);
-    EXPECT_NEAR(n0.xi, std::sqrt(6.0), 1e-10 * std::sqrt(6.0));
-    EXPECT_NEAR(n0.omega, 6.0 * std::sqrt(6.0) / 3.0, 1e-10 * n0.omega);
+    EXPECT_NEAR(n0.xi, std::sqrt(6.0), reached * std::sqrt(6.0));
+    EXPECT_NEAR(n0.omega, 6.0 * std::sqrt(6.0) / 3.0, reached * n0.omega);
     const accuracy::lane_emden_surface n1 = accuracy::lane_emden(1.0, how);
-    EXPECT_NEAR(n1.xi, pi, 1e-10 * pi);
-    EXPECT_NEAR(n1.omega, pi, 1e-10 * pi);
+    EXPECT_NEAR(n1.xi, pi, reached * pi);
+    EXPECT_NEAR(n1.omega, pi, reached * pi);
     // n = 3, no closed form: Horedt (2004), Polytropes, table 4.1:
-    // xi_1 = 6.896848619376960, omega_3 = 2.018235951.
+    // xi_1 = 6.896848619376960, omega_3 = 2.018235951, the latter only to
+    // the table's ten digits.
     const accuracy::lane_emden_surface n3 = accuracy::lane_emden(3.0, how);
-    EXPECT_NEAR(n3.xi, 6.896848619376960, 1e-10 * 6.9);
+    EXPECT_NEAR(n3.xi, 6.896848619376960, reached * 6.9);
     EXPECT_NEAR(n3.omega, 2.018235951, 1e-9);
 }
 
@@ -62,11 +68,19 @@ TEST_P(EachMethod, SchwarzschildInteriorRadius)
             return state_pair{dr_dp, 4.0 * pi * rm[0] * rm[0] * e * dr_dp};
         }};
     constexpr double r0 = 1e-4;
-    const accuracy::surface end = accuracy::integrate_to_surface(
-        equations, {r0, {pressure(r0), 4.0 * pi * e * r0 * r0 * r0 / 3.0}}, {.method = GetParam()});
-    EXPECT_NEAR(end.radius, R, 1e-10 * R);
-    EXPECT_NEAR(end.z, M, 1e-10 * M);
-    EXPECT_GT(end.steps, 0);
+    const accuracy::centre_start start{r0, {pressure(r0), 4.0 * pi * e * r0 * r0 * r0 / 3.0}};
+    // Switched to the pressure at half its central value, as the study
+    // does; and so close to the surface that steps in r carry the pressure
+    // past zero again and again, each taken again, shorter, from the state
+    // before it.
+    for (const double switch_fraction : {0.5, 1e-9}) {
+        SCOPED_TRACE(switch_fraction);
+        const accuracy::surface end = accuracy::integrate_to_surface(
+            equations, start, {.method = GetParam(), .switch_fraction = switch_fraction});
+        EXPECT_NEAR(end.radius, R, reached * R);
+        EXPECT_NEAR(end.z, M, reached * M);
+        EXPECT_GT(end.steps, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachMethod,

@@ -89,4 +89,28 @@ TEST(Analyse, BoundsWhatIsOnlyResolvedToTheStep)
     EXPECT_GE(analyse(smooth, 0, 1e-3).error_bound, smooth[0] - 1.0);
 }
 
+TEST(Analyse, BoundIsTheSpreadToFinerValuesAndTwiceTheLastChange)
+{
+    // Not smooth (the changes 4, -1, 2, -1, 0.5 alternate in sign), in
+    // binary fractions, so that every bound below is exact. The spread from
+    // entry `at` is its largest distance to a finer entry; the last changes
+    // are those between the last three entries (1 and 0.5): the bound adds
+    // twice the larger, 2, or the resolution where that is larger.
+    const std::vector<double> values{10.0, 6.0, 7.0, 5.0, 6.0, 5.5};
+    struct case_ {
+        std::size_t at;
+        double resolution;
+        double bound;
+    };
+    for (const case_ c :
+         {case_{0, 0.0, 5.0 + 2.0}, case_{1, 0.0, 1.0 + 2.0}, case_{3, 0.0, 1.0 + 2.0},
+          case_{5, 0.0, 0.0 + 2.0}, case_{2, 0.25, 2.0 + 2.0}, case_{2, 3.0, 2.0 + 3.0}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at << ", resolution " << c.resolution);
+        const auto result = analyse(values, c.at, c.resolution);
+        EXPECT_FALSE(result.smooth);
+        EXPECT_EQ(result.limit, 5.5);
+        EXPECT_EQ(result.error_bound, c.bound);
+    }
+}
+
 } // namespace
