@@ -139,11 +139,6 @@ model centred_model(double rho_c, double h)
     return {rho_c, h, tc(rho_c), 0.0, 0.0, 0, false, false};
 }
 
-model centred_model_at_parameter(double t_c, double h)
-{
-    return {rho(t_c), h, t_c, 0.0, 0.0, 0, false, false};
-}
-
 model integrate_model(double rho_c, double h)
 {
     std::array<model, 1> one{centred_model(rho_c, h)};

@@ -30,10 +30,6 @@ struct model {
 // A model at the centre: t from tc(rho_c), no mass, no step taken.
 model centred_model(double rho_c, double h);
 
-// A model at the centre with the central parameter t_c itself, off the grid
-// of tc; its density is rho(t_c).
-model centred_model_at_parameter(double t_c, double h);
-
 // Called once for each ended model, in the order of `models`; returning false
 // stops the integration.
 using model_ended = std::function<bool(const model&)>;
