@@ -3,7 +3,9 @@
 # machine lacks: command:package pairs are probed by command, bare package
 # names (libraries) with dpkg.
 BUILD_TOOLS := cmake:cmake ninja:ninja-build g++:g++
-TEST_TOOLS := libgtest-dev libboost-dev gnuplot:gnuplot-nox libfaketime pdftotext:poppler-utils
+TEST_TOOLS := libgtest-dev libboost-dev gnuplot:gnuplot-nox libfaketime pdftotext:poppler-utils \
+	fiu-run:fiu-utils libfiu-dev
+COVERAGE_TOOLS := gcovr:gcovr
 ACCURACY_TOOLS := libboost-dev
 BENCH_TOOLS := libbenchmark-dev
 PLOT_TOOLS := gnuplot:gnuplot-nox libfaketime
@@ -37,7 +39,7 @@ endif
 endif
 endif
 
-.PHONY: help run test build plot accuracy package bench sanitize lint check-repro check-no-fma \
+.PHONY: help run test build plot accuracy package bench sanitize coverage lint check-repro check-no-fma \
 	check-install check-package check-fresh check-platforms clean
 
 # A bare "make" builds and runs the programs, as it always has.
@@ -102,6 +104,14 @@ sanitize: ## run the tests but those labelled slow under ASan and UBSan
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# Which lines and branches of the programs' code the fast tests run: a Debug
+# build instrumented for gcov in build/coverage/, and gcovr's report.
+coverage: ## line and branch coverage of korvane/, miretta/ and common/ under the fast tests (gcovr)
+	$(ENSURE) "make coverage" $(BUILD_TOOLS) $(TEST_TOOLS) $(COVERAGE_TOOLS)
+	cmake --preset coverage
+	cmake --build --preset coverage
+	scripts/coverage
 
 lint: build ## check formatting (clang-format) and run clang-tidy
 	$(ENSURE) "make lint" $(CHECK_TOOLS)

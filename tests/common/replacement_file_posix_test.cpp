@@ -2,6 +2,7 @@
 // symbolic links, a FIFO in the target's place, and the signals that
 // interrupt it.
 
+#include "common/interrupt_cleanup.hpp"
 #include "common/replacement_file.hpp"
 
 #include "support/directory_snapshot.hpp"
@@ -9,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +117,12 @@ TEST(PosixReplacementFileRefusal, LeavesALinkThatLeadsNowhere)
              refusal{"a link into a missing directory",
                      [](const fs::path& target) { fs::create_symlink("missing/table", target); },
                      "cannot create a temporary file in its directory: No such file or directory"},
+             refusal{"a link through a regular file",
+                     [](const fs::path& target) {
+                         std::ofstream(target.parent_path() / "file") << "a file\n";
+                         fs::create_symlink("file/table", target);
+                     },
+                     "Not a directory"},
          }) {
         SCOPED_TRACE(refusal.name);
         const test_support::scratch_directory directory;
@@ -126,6 +136,18 @@ TEST(PosixReplacementFileRefusal, LeavesALinkThatLeadsNowhere)
             EXPECT_STREQ(failure.what(), refusal.reason);
         }
         EXPECT_EQ(test_support::snapshot(directory.path()), before);
+    }
+}
+
+// The handler's copy of the path has room for PATH_MAX bytes, its end
+// included: a longer path is refused rather than cut.
+TEST(InterruptCleanup, RefusesAPathLongerThanItHolds)
+{
+    try {
+        common::remove_on_interrupt(std::string(PATH_MAX, 'x'));
+        ADD_FAILURE() << "a path of PATH_MAX bytes and its end was taken";
+    } catch (const std::system_error& failure) {
+        EXPECT_EQ(failure.code().value(), ENAMETOOLONG);
     }
 }
 

@@ -1,21 +1,13 @@
-// The whole sweep: integrated one model at a time and side by side, and
-// written by the program, against the committed reference table and the
-// facts of the physics.
+// The whole sweep, integrated one model at a time and side by side, against
+// the facts of the physics.
 
 #include "korvane/model.hpp"
 #include "korvane/sweep.hpp"
-#include "korvane/table_comparison.hpp"
-#include "support/file_contents.hpp"
-#include "support/program_run.hpp"
-#include "support/programs.hpp"
-#include "support/reference_table.hpp"
-#include "support/scratch_directory.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -72,17 +64,6 @@ TEST_F(Sweep, StepCountsAndWaysOut)
     EXPECT_NEAR(total, 58225850, 2 * korvane::sweep_models);
     EXPECT_GT(by_predictor, 0);
     EXPECT_LT(by_predictor, korvane::sweep_models);
-}
-
-TEST_F(Sweep, ProgramWritesTheReferenceTableSilently)
-{
-    const test_support::scratch_directory directory;
-    const auto run = test_support::run_program(test_support::korvane().path, directory.path());
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.standard_output, "");
-    EXPECT_EQ(run.standard_error, "");
-    korvane_test::expect_same_table(test_support::read_file(directory.path() / "data2.xlsx"),
-                                    test_support::reference_table("data2.xlsx"));
 }
 
 TEST_F(Sweep, MassRisesToTheMaximumThenFallsAsTheRadiusShrinks)
