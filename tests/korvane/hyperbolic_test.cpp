@@ -205,6 +205,34 @@ constexpr reference_case other_libraries[] = {
     {"CoshNearTwentyTwo",
      {.cosh =
           [](double x) { return x > 21.9 && x < 22.0 ? one_ulp_up(std::cosh(x)) : std::cosh(x); }}},
+    // One argument alone, at each end of the sets the check is made of: the
+    // integration's first and last, a power of two from the per-octave set
+    // (its first tenth) at each end, its sixth tenth, and the neighbours
+    // three units in the last place from a threshold.
+    {"SinhAtTheIntegrationsFirst",
+     {.sinh = [](double x) { return x == 0.0196 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
+    {"SinhAtTheIntegrationsLast",
+     {.sinh =
+          [](double x) { return x == 0.0196 * 200 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
+    {"SinhAtAPowerOfTwo",
+     {.sinh = [](double x) { return x == 0x1p-27 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
+    {"CoshAtTheHighestPowerOfTwo",
+     {.cosh = [](double x) { return x == 16.0 ? one_ulp_up(std::cosh(x)) : std::cosh(x); }}},
+    {"SinhAtASixthTenth",
+     {.sinh =
+          [](double x) {
+              return x == std::ldexp(1.0 + 0.1 * 5, -3) ? one_ulp_up(std::sinh(x)) : std::sinh(x);
+          }}},
+    {"SinhThreeUlpsAboveOne",
+     {.sinh =
+          [](double x) {
+              return x == 1.0 + 3 * 0x1p-52 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
+          }}},
+    {"SinhThreeUlpsBelowOne",
+     {.sinh =
+          [](double x) {
+              return x == 1.0 - 3 * 0x1p-53 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
+          }}},
 };
 
 class CompositionCheck : public testing::TestWithParam<reference_case> {};
