@@ -43,7 +43,23 @@ TEST(CommandLine, HelpIsTheUsageOnStandardOutput)
         const std::string& text = help.standard_output;
         EXPECT_TRUE(text.starts_with("Usage: prog [--help | --version]\n\nComputes things.\n"))
             << text;
-        EXPECT_NE(text.find("Exit status"), std::string::npos);
+        // What a user must learn before a run: the options, how the table
+        // is replaced and when it is safe, and each exit status.
+        for (const char* says : {
+                 "  -h, --help     print this text and exit\n",
+                 "      --version  print the version and exit\n",
+                 "The new table is written to a hidden file beside table.txt, synced to disk,\n"
+                 "renamed over table.txt, and its directory synced: once the program\n"
+                 "exits with 0, the new table survives a power cut.",
+                 "A run that fails or is\ninterrupted before the rename leaves an earlier "
+                 "table.txt as it was.\n",
+                 "Exit status: 0 on success, 1 if table.txt cannot be written or the\n"
+                 "computation fails (one line on standard error says why), 2 for an unknown\n"
+                 "argument, 3 if memory runs out or the program fails internally.\n",
+             }) {
+            EXPECT_NE(text.find(says), std::string::npos) << "missing: " << says << "\nin:\n"
+                                                          << text;
+        }
         // The last lines say where the table's columns are explained, both
         // installed and before.
         EXPECT_TRUE(text.ends_with("\nThe columns of table.txt, their units and conversions: "
