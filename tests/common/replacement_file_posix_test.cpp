@@ -140,9 +140,12 @@ TEST(PosixReplacementFileRefusal, LeavesALinkThatLeadsNowhere)
 }
 
 // The handler's copy of the path has room for PATH_MAX bytes, its end
-// included: a longer path is refused rather than cut.
-TEST(InterruptCleanup, RefusesAPathLongerThanItHolds)
+// included: the longest path that fits is taken, a longer one is refused
+// rather than cut.
+TEST(InterruptCleanup, TakesThePathsThatFitAndRefusesLongerOnes)
 {
+    EXPECT_NO_THROW(common::remove_on_interrupt(std::string(PATH_MAX - 1, 'x')));
+    common::keep_on_interrupt();
     try {
         common::remove_on_interrupt(std::string(PATH_MAX, 'x'));
         ADD_FAILURE() << "a path of PATH_MAX bytes and its end was taken";
@@ -204,6 +207,49 @@ INSTANTIATE_TEST_SUITE_P(, Interrupted, testing::Values(SIGINT, SIGTERM, SIGHUP)
                          [](const auto& case_info) {
                              return std::string(sigabbrev_np(case_info.param));
                          });
+
+// An interrupt that comes while the interrupts are held (a temporary file
+// being created, or renamed, and registered) waits until they are released,
+// and then ends the process.
+TEST_P(Interrupted, WaitsWhileTheInterruptsAreHeld)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        {
+            const common::interrupts_held held;
+            (void)raise(GetParam());
+            std::ofstream(in_scratch("held")) << "still running\n";
+        }
+        _exit(0);
+    }
+    EXPECT_EQ(how_it_ended(child), std::string("signal ") + sigabbrev_np(GetParam()));
+    EXPECT_EQ(contents(),
+              (directory_snapshot{{"held", directory_entry{"file", 0644, "still running\n"}}}));
+}
+
+// The handler runs with the other interrupts held, so that a second one
+// cannot end the process before the file is removed, and gives the signal
+// back its default course.
+TEST_P(Interrupted, HandlerHoldsTheOthersAndResetsItself)
+{
+    struct sigaction at_start = {};
+    ASSERT_EQ(sigaction(GetParam(), nullptr, &at_start), 0);
+    if (at_start.sa_handler == SIG_IGN) {
+        GTEST_SKIP() << "ignored since the test began (nohup?), and so left alone";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        common::remove_on_interrupt(in_scratch("table"));
+        struct sigaction installed = {};
+        (void)sigaction(GetParam(), nullptr, &installed);
+        const bool holds_all = sigismember(&installed.sa_mask, SIGINT) == 1 &&
+                               sigismember(&installed.sa_mask, SIGTERM) == 1 &&
+                               sigismember(&installed.sa_mask, SIGHUP) == 1;
+        const bool resets = (installed.sa_flags & SA_RESETHAND) != 0;
+        _exit(installed.sa_handler != SIG_DFL && holds_all && resets ? 0 : 1);
+    }
+    EXPECT_EQ(how_it_ended(child), "exit 0");
+}
 
 TEST_F(PosixReplacementFile, SignalIgnoredAtTheStartStaysIgnored)
 {
