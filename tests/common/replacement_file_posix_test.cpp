@@ -103,6 +103,30 @@ TEST_F(PosixReplacementFile, LinkStaysItsTargetReplaced)
                                   {"elsewhere/table", directory_entry{"file", 0640, "new\n"}}}));
 }
 
+// Links are followed as Linux follows them in one lookup: 40 of them, and
+// not one more (ELOOP).
+TEST_F(PosixReplacementFile, FollowsFortyLinksAndNoMore)
+{
+    write_earlier("table", "earlier\n", fs::perms(0644));
+    fs::create_symlink("table", in_scratch("link40"));
+    for (int k = 40; k > 0; --k) {
+        fs::create_symlink("link" + std::to_string(k), in_scratch("link" + std::to_string(k - 1)));
+    }
+    {
+        common::replacement_file file(in_scratch("link1"));
+        write(file, "new\n");
+        file.commit();
+    }
+    EXPECT_EQ(contents().at("table"), (directory_entry{"file", 0644, "new\n"}));
+    try {
+        const common::replacement_file file(in_scratch("link0"));
+        ADD_FAILURE() << "41 links were followed";
+    } catch (const std::system_error& failure) {
+        EXPECT_EQ(failure.code().value(), ELOOP);
+    }
+    EXPECT_EQ(contents().at("table"), (directory_entry{"file", 0644, "new\n"}));
+}
+
 TEST(PosixReplacementFileRefusal, LeavesALinkThatLeadsNowhere)
 {
     struct refusal {
