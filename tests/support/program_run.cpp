@@ -10,7 +10,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,11 +88,33 @@ std::filesystem::path make_capture_directory(const std::filesystem::path& parent
     _exit(127);
 }
 
+// The devices that tests point a table at, through links: /dev/full, for a
+// write that fails, and /dev/null.
+constexpr std::array guarded_devices{"/dev/full", "/dev/null"};
+
+// As root, a faulty program could rename its table over such a device, or
+// remove it, and the machine would lose it. In a mount namespace of the
+// child's own, each device is bound onto itself, a mount point, which
+// rename and unlink refuse (EBUSY): the faulty program fails its test
+// instead. Where no private namespace can be had, nothing is bound, and the
+// tests' check that /dev/full is intact still says what happened, after.
+void guard_devices()
+{
+    if (!is_root() || unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return;
+    }
+    for (const char* device : guarded_devices) {
+        (void)mount(device, device, nullptr, MS_BIND, nullptr);
+    }
+}
+
 // Everything the child does between fork and exec; it never returns.
 [[noreturn]] void become_program(const std::filesystem::path& executable,
                                  const std::filesystem::path& directory, const run_options& options,
                                  int out, int err)
 {
+    guard_devices();
     if (chdir(directory.c_str()) != 0) {
         give_up(err, "enter the program's directory");
     }
