@@ -4,6 +4,7 @@
 #include <boost/numeric/odeint/stepper/runge_kutta_dopri5.hpp>
 #include <boost/numeric/odeint/stepper/runge_kutta_fehlberg78.hpp>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct system {
     }
 };
 
+// Counts the tries of steps, accepted or not, and throws at the first past
+// the limit.
 class step_counter {
   public:
     explicit step_counter(int limit) : limit_(limit) {}
@@ -42,8 +45,6 @@ class step_counter {
                                      std::to_string(limit_) + " steps");
         }
     }
-
-    int accepted = 0;
 
   private:
     int limit_;
@@ -78,17 +79,12 @@ surface integrate_with(Controlled controlled, const structure_equations& equatio
         steps.count();
         const state before = yz;
         const double r_before = r;
-        if (controlled.try_step(in_radius, yz, r, dr) != odeint::success) {
-            continue;
-        }
-        if (!(yz[0] > 0.0)) {
+        if (controlled.try_step(in_radius, yz, r, dr) == odeint::success && !(yz[0] > 0.0)) {
             dr = (r - r_before) / 4.0;
             yz = before;
             r = r_before;
             forget_last_slope(controlled);
-            continue;
         }
-        ++steps.accepted;
     }
 
     // Phase 2, in y, from where phase 1 ended down to y = 0 exactly: the
@@ -103,11 +99,15 @@ surface integrate_with(Controlled controlled, const structure_equations& equatio
         if (y + dy < 0.0) {
             dy = -y;
         }
-        if (controlled.try_step(in_y, rz, y, dy) == odeint::success) {
-            ++steps.accepted;
-        }
+        (void)controlled.try_step(in_y, rz, y, dy);
     }
-    return {rz[0], rz[1], steps.accepted};
+    // Slopes that are not numbers pass the error control (no comparison
+    // with NaN fails it): a surface so reached is refused, not returned.
+    if (!std::isfinite(rz[0]) || !std::isfinite(rz[1])) {
+        throw std::runtime_error("the surface was reached with a radius or z that is not a "
+                                 "finite number");
+    }
+    return {rz[0], rz[1]};
 }
 
 // A stepper under Odeint's step-size control, with a purely relative

@@ -40,8 +40,7 @@ struct centre_start {
 
 struct surface {
     double radius;
-    double z;  // at the surface
-    int steps; // accepted steps of both phases
+    double z; // at the surface
 };
 
 // The controlled steppers: Runge-Kutta-Fehlberg 7(8) and Dormand-Prince
@@ -53,11 +52,14 @@ struct surface_integration {
     stepper method = stepper::fehlberg78;
     double relative_tolerance = 1e-13;
     double switch_fraction = 0.5;
-    int max_steps = 1'000'000; // a problem that does not end throws instead
+    // Tries of a step, accepted or not: a problem that does not end throws
+    // instead.
+    int max_steps = 1'000'000;
 };
 
 // Integrates from `start` to the surface. Throws std::runtime_error when
-// the surface is not reached within max_steps.
+// the surface is not reached within max_steps, or is reached with a value
+// that is not a finite number.
 surface integrate_to_surface(const structure_equations& equations, const centre_start& start,
                              const surface_integration& how = {});
 

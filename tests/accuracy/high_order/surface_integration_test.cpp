@@ -79,7 +79,6 @@ TEST_P(EachMethod, SchwarzschildInteriorRadius)
             equations, start, {.method = GetParam(), .switch_fraction = switch_fraction});
         EXPECT_NEAR(end.radius, R, reached * R);
         EXPECT_NEAR(end.z, M, reached * M);
-        EXPECT_GT(end.steps, 0);
     }
 }
 
@@ -91,13 +90,72 @@ INSTANTIATE_TEST_SUITE_P(, EachMethod,
                                                     : "DormandPrince54");
                          });
 
-TEST(SurfaceIntegration, ThrowsWhenTheSurfaceIsNotReached)
+// y = 1 - r and z = r, the surface at r = 1, with the equations' calls
+// counted.
+struct counted_line {
+    int calls = 0;
+    accuracy::structure_equations equations{[this](double, const state_pair&) {
+                                                ++calls;
+                                                return state_pair{-1.0, 1.0};
+                                            },
+                                            [this](double, const state_pair&) {
+                                                ++calls;
+                                                return state_pair{-1.0, -1.0};
+                                            }};
+};
+
+TEST(SurfaceIntegration, FehlbergTakesThirteenSlopesATry)
 {
-    // y never falls: dy/dr = 0.
-    const auto in_radius = [](double, const state_pair&) { return state_pair{0.0, 1.0}; };
-    const auto in_surface_variable = [](double, const state_pair&) { return state_pair{1.0, 1.0}; };
-    const accuracy::structure_equations flat{in_radius, in_surface_variable};
-    EXPECT_THROW((void)accuracy::integrate_to_surface(flat, {1e-3, {1.0, 1.0}}, {.max_steps = 100}),
+    // Runge-Kutta-Fehlberg 7(8) has thirteen stages and no slope shared
+    // between steps; Dormand-Prince 5(4) seven, its last the next step's
+    // first. The count tells which method ran.
+    counted_line line;
+    const accuracy::surface end =
+        accuracy::integrate_to_surface(line.equations, {1e-3, {0.999, 1e-3}});
+    EXPECT_NEAR(end.radius, 1.0, reached);
+    EXPECT_NEAR(end.z, 1.0, reached);
+    EXPECT_GT(line.calls, 0);
+    EXPECT_EQ(line.calls % 13, 0) << line.calls;
+}
+
+TEST(SurfaceIntegration, ThrowsAfterItsLimitOfTries)
+{
+    // y never falls in r (dy/dr = 0): each try of a step takes Fehlberg's
+    // thirteen slopes, and the try after the limit throws.
+    for (const int limit : {0, 1, 2}) {
+        SCOPED_TRACE(limit);
+        int calls = 0;
+        const auto in_radius = [&calls](double, const state_pair&) {
+            ++calls;
+            return state_pair{0.0, 1.0};
+        };
+        const auto in_surface_variable = [](double, const state_pair&) {
+            return state_pair{1.0, 1.0};
+        };
+        const accuracy::structure_equations flat{in_radius, in_surface_variable};
+        EXPECT_THROW(
+            (void)accuracy::integrate_to_surface(flat, {1e-3, {1.0, 1.0}}, {.max_steps = limit}),
+            std::runtime_error);
+        EXPECT_EQ(calls, 13 * limit);
+    }
+    // Past the switch, slopes of 1e300 that change sign at every call: a
+    // step in y is refused until it is too short to move y, and the tries
+    // run out.
+    const auto falls = [](double, const state_pair&) { return state_pair{-1.0, 1.0}; };
+    int calls = 0;
+    const auto erratic = [&calls](double, const state_pair&) {
+        const double slope = ++calls % 2 == 0 ? 1e300 : -1e300;
+        return state_pair{slope, slope};
+    };
+    EXPECT_THROW((void)accuracy::integrate_to_surface({falls, erratic}, {1e-3, {1.0, 1.0}},
+                                                      {.max_steps = 10'000}),
+                 std::runtime_error);
+    // Slopes that are not numbers pass the error control: the surface they
+    // reach is not a number, and refused.
+    const auto not_a_number = [](double, const state_pair&) {
+        return state_pair{std::nan(""), std::nan("")};
+    };
+    EXPECT_THROW((void)accuracy::integrate_to_surface({falls, not_a_number}, {1e-3, {1.0, 1.0}}),
                  std::runtime_error);
 }
 
