@@ -175,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(, ReplacementOrder, testing::ValuesIn(order_cases()),
 
 // A write that failed before the commit leaves only the stream's error
 // indicator: an unbuffered stream has nothing left for the commit's flush to
-// fail on, and the file must still not replace the table.
+// fail on, and the file must still not replace the table. Its errno is long
+// gone (another call has set its own since): the reason is a plain
+// input/output error.
 TEST(ReplacementOrderAfterAFailedWrite, NeverRenames)
 {
     record = {{}, "write"};
@@ -184,7 +186,13 @@ TEST(ReplacementOrderAfterAFailedWrite, NeverRenames)
         ASSERT_EQ(std::setvbuf(file.stream(), nullptr, _IONBF, 0), 0);
         EXPECT_EQ(std::fputs("a line\n", file.stream()), EOF);
         record.failing.clear();
-        EXPECT_THROW(file.commit(), std::system_error);
+        errno = ENOENT;
+        try {
+            file.commit();
+            ADD_FAILURE() << "committed after a failed write";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code().value(), EIO);
+        }
     }
     EXPECT_EQ(std::ranges::count(record.calls, renamed), 0);
     ASSERT_GE(record.calls.size(), 2U);
