@@ -28,6 +28,9 @@ TEST(ObservedOrder, RatioOfDifferences)
     EXPECT_TRUE(std::isnan(observed_order(1.0, 1.0, 1.0))); // no change
     EXPECT_TRUE(std::isnan(observed_order(1.0, 2.0, 1.0))); // sign change
     EXPECT_TRUE(std::isnan(observed_order(2.0, 1.0, 1.0))); // stalls
+    EXPECT_TRUE(std::isnan(observed_order(1.0, 1.0, 2.0))); // starts flat
+    // Differences that grow tenfold: a negative order, still an order.
+    EXPECT_DOUBLE_EQ(observed_order(1.0, 1.01, 1.11), std::log2((1.0 - 1.01) / (1.01 - 1.11)));
 }
 
 TEST(Analyse, ExtrapolatesSmoothSequencesOfEitherOrder)
@@ -36,7 +39,7 @@ TEST(Analyse, ExtrapolatesSmoothSequencesOfEitherOrder)
         double p;
         double b; // size of the next order's term
     };
-    for (const case_ c : {case_{2.0, 0.0}, case_{2.0, 0.3}, case_{1.0, 0.5}}) {
+    for (const case_ c : {case_{2.0, 0.0}, case_{2.0, 0.3}, case_{1.0, 0.5}, case_{0.55, 0.0}}) {
         SCOPED_TRACE(c.p);
         const auto values = ladder(7.0, 1e-2, c.p, 1e-2 * c.b, 9);
         const auto result = analyse(values, 0, 0.0);
@@ -47,7 +50,28 @@ TEST(Analyse, ExtrapolatesSmoothSequencesOfEitherOrder)
         const double remaining = std::abs(result.limit - 7.0);
         EXPECT_LT(remaining, 1e-2 * std::pow(2.0, -8.0 * c.p) + 1e-15);
         EXPECT_LE(remaining, result.uncertainty + 1e-15);
+        // The finest run is the one extrapolated: the last two values, with
+        // the order the last three show.
+        const std::size_t n = values.size();
+        const double finest_order = observed_order(values[n - 3], values[n - 2], values[n - 1]);
+        EXPECT_EQ(result.order, finest_order);
+        EXPECT_EQ(result.limit, values[n - 1] + (values[n - 1] - values[n - 2]) /
+                                                    (std::exp2(finest_order) - 1.0));
     }
+}
+
+TEST(Analyse, ExtrapolatesTheCoarsestRunWhereItAloneAgrees)
+{
+    // Second order on the five coarsest steps (three orders that agree),
+    // noise on every finer one larger than its change, of alternating sign.
+    auto values = ladder(1.0, 1e-3, 2.0, 0.0, 9);
+    for (std::size_t k = 5; k < values.size(); ++k) {
+        values[k] += k % 2 == 0 ? 3e-7 : -3e-7;
+    }
+    const auto result = analyse(values, 0, 0.0);
+    ASSERT_TRUE(result.smooth);
+    EXPECT_NEAR(result.order, 2.0, 1e-9);
+    EXPECT_NEAR(result.limit, 1.0, 1e-12);
 }
 
 TEST(Analyse, SkipsFineStepsDrownedInNoise)

@@ -97,15 +97,18 @@ TEST(Report, DisagreementsNameTheModelAndBothValues)
     accuracy::scheme_study study = consistent_study();
     EXPECT_TRUE(accuracy::disagreements(study).empty());
 
-    // The second method 1e-9 away from the first on line 1's mass, and line
-    // 2's radius 0.75 from the converged value with a bound of 0.5.
-    study.lines[0].mass.converged.dormand_prince = 1.5000001 * (1.0 + 1e-9);
+    // The second method 1.5e-11 away from the first on line 1's mass, past
+    // the 1e-11 allowed, and 0.5e-11 away on line 2's, within it; line 2's
+    // radius 0.75 from the converged value with a bound of 0.5.
+    study.lines[0].mass.converged.dormand_prince = 1.5000001 * (1.0 + 1.5e-11);
+    study.lines[1].mass.converged.dormand_prince =
+        study.lines[1].mass.converged.value * (1.0 + 0.5e-11);
     study.lines[1].radius.computed = 19.875;
     const std::vector<std::string> found = accuracy::disagreements(study);
     ASSERT_EQ(found.size(), 2U);
     EXPECT_NE(found[0].find("program line 1 "), std::string::npos) << found[0];
     EXPECT_NE(found[0].find("mass"), std::string::npos) << found[0];
-    EXPECT_NE(found[0].find("1.5000001 and 1.5000001015"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("1.5000001 and 1.5000001000225"), std::string::npos) << found[0];
     EXPECT_NE(found[1].find("program line 2 "), std::string::npos) << found[1];
     EXPECT_NE(found[1].find("radius: the computed value 19.875"), std::string::npos) << found[1];
     EXPECT_NE(found[1].find("high-order 19.125"), std::string::npos) << found[1];
