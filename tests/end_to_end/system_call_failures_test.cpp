@@ -61,6 +61,7 @@ std::vector<failing_call> calls_before_the_sequence()
 std::vector<failing_call> calls_after_the_table()
 {
     return {
+        {"FlushOfTheTable", "posix/stdio/fflush", EPERM, false, "Operation not permitted", false},
         {"SyncOfTheTable", "posix/io/sync/fsync", EIO, false, "Input/output error", false},
         {"Rename", "posix/io/dir/rename", EXDEV, false, "Invalid cross-device link", false},
         {"OpeningTheDirectory", "posix/io/oc/open", EIO, false,
