@@ -1,6 +1,7 @@
 // The programs end to end when a run succeeds: korvane's whole sweep once,
-// which is what pins its table and its exit status, and miretta writing in
-// place through a link to a device, where nothing is renamed.
+// which is what pins its table and its exit status; miretta with its
+// standard input closed, and writing in place through a link to a device,
+// where nothing is renamed.
 
 #include "korvane/table_comparison.hpp"
 #include "support/directory_snapshot.hpp"
@@ -34,6 +35,19 @@ TEST(KorvaneRun, WritesTheReferenceTableSilently)
     expect_silent_success(run);
     korvane_test::expect_same_table(test_support::read_file(directory.path() / "data2.xlsx"),
                                     test_support::reference_table("data2.xlsx"));
+}
+
+// Started with its standard input closed (as by "miretta <&-"), the
+// program's temporary file gets descriptor 0, a descriptor like any other.
+TEST(MirettaRun, WritesItsTableWithStandardInputClosed)
+{
+    const test_support::scratch_directory directory;
+    const auto run = test_support::run_program(test_support::miretta().path, directory.path(),
+                                               {.standard_input_closed = true});
+    expect_silent_success(run);
+    EXPECT_EQ(test_support::read_file(directory.path() / "data.txt"),
+              test_support::reference_table("data.txt"));
+    EXPECT_EQ(test_support::snapshot(directory.path()).size(), 1U);
 }
 
 TEST(MirettaRun, WritesInPlaceThroughALinkToADevice)

@@ -140,8 +140,12 @@ void guard_devices()
         (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
         give_up(err, "become the ordinary user");
     }
-    const int no_input = open("/dev/null", O_RDONLY);
-    dup2(no_input, STDIN_FILENO);
+    if (options.standard_input_closed) {
+        (void)close(STDIN_FILENO);
+    } else {
+        const int no_input = open("/dev/null", O_RDONLY);
+        dup2(no_input, STDIN_FILENO);
+    }
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     std::vector<char*> argv;

@@ -30,6 +30,9 @@ struct run_options {
     bool as_ordinary_user = false;
     // Where standard output goes instead of being captured (a device).
     std::optional<std::filesystem::path> standard_output{};
+    // Standard input closed, so that the program's first new descriptor is
+    // 0; otherwise it reads /dev/null.
+    bool standard_input_closed = false;
 };
 
 // A program running in its own process in `directory`, its output captured

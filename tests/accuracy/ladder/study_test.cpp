@@ -22,6 +22,7 @@ TEST(QuantityStudy, ErrorsAreSignedAgainstTheConvergedValue)
     const quantity_study low{98.0, 99.0, {100.0, 100.0}, {}, {false, nan, 99.5, nan, 2.0}};
     EXPECT_DOUBLE_EQ(low.printed_error(), -0.02);
     EXPECT_DOUBLE_EQ(low.step_error(), -0.01);
+    EXPECT_DOUBLE_EQ(low.ladder_difference(), -0.005);
 }
 
 TEST(QuantityStudy, TheLaddersClaimIsItsUncertaintyOrItsBound)
