@@ -57,6 +57,11 @@ TEST(Analyse, ExtrapolatesSmoothSequencesOfEitherOrder)
         EXPECT_EQ(result.order, finest_order);
         EXPECT_EQ(result.limit, values[n - 1] + (values[n - 1] - values[n - 2]) /
                                                     (std::exp2(finest_order) - 1.0));
+        // Its uncertainty: how far the next coarser run's extrapolation lies.
+        const double coarser_order = observed_order(values[n - 4], values[n - 3], values[n - 2]);
+        const double coarser =
+            values[n - 2] + (values[n - 2] - values[n - 3]) / (std::exp2(coarser_order) - 1.0);
+        EXPECT_EQ(result.uncertainty, std::abs(result.limit - coarser));
     }
 }
 
@@ -135,6 +140,10 @@ TEST(Analyse, BoundIsTheSpreadToFinerValuesAndTwiceTheLastChange)
         EXPECT_EQ(result.limit, 5.5);
         EXPECT_EQ(result.error_bound, c.bound);
     }
+    // The larger of the last two changes may be the last one; a ladder of
+    // two values has one change.
+    EXPECT_EQ(analyse(std::vector<double>{10.0, 6.0, 7.0, 5.0, 5.5, 6.5}, 5, 0.0).error_bound, 2.0);
+    EXPECT_EQ(analyse(std::vector<double>{3.0, 2.0}, 0, 0.0).error_bound, 1.0 + 2.0);
 }
 
 } // namespace
