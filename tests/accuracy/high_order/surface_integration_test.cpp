@@ -151,12 +151,16 @@ TEST(SurfaceIntegration, ThrowsAfterItsLimitOfTries)
                                                       {.max_steps = 10'000}),
                  std::runtime_error);
     // Slopes that are not numbers pass the error control: the surface they
-    // reach is not a number, and refused.
-    const auto not_a_number = [](double, const state_pair&) {
-        return state_pair{std::nan(""), std::nan("")};
-    };
-    EXPECT_THROW((void)accuracy::integrate_to_surface({falls, not_a_number}, {1e-3, {1.0, 1.0}}),
-                 std::runtime_error);
+    // reach has a radius or a z that is not a number, and is refused.
+    const double nan = std::nan("");
+    for (const state_pair slopes :
+         {state_pair{nan, nan}, state_pair{nan, 1.0}, state_pair{1.0, nan}}) {
+        SCOPED_TRACE(testing::Message() << slopes[0] << ", " << slopes[1]);
+        const auto not_a_number = [slopes](double, const state_pair&) { return slopes; };
+        EXPECT_THROW(
+            (void)accuracy::integrate_to_surface({falls, not_a_number}, {1e-3, {1.0, 1.0}}),
+            std::runtime_error);
+    }
 }
 
 } // namespace
