@@ -1,4 +1,5 @@
 #include "korvane/hyperbolic.hpp"
+#include "support/maths_library.hpp"
 
 #include <gtest/gtest.h>
 
@@ -228,12 +229,33 @@ constexpr reference_case other_libraries[] = {
           [](double x) {
               return x == 1.0 + 3 * 0x1p-52 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
           }}},
+    {"SinhThreeUlpsAboveTwoToTheMinus28",
+     {.sinh =
+          [](double x) {
+              return x == 0x1p-28 + 3 * 0x1p-80 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
+          }}},
+    {"CoshThreeUlpsAboveHalfLn2",
+     {.cosh =
+          [](double x) {
+              return x == korvane::half_ln_2 + 3 * 0x1p-54 ? one_ulp_up(std::cosh(x))
+                                                           : std::cosh(x);
+          }}},
     {"SinhThreeUlpsBelowOne",
      {.sinh =
           [](double x) {
               return x == 1.0 - 3 * 0x1p-53 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
           }}},
 };
+
+// Where the maths library rounds as the reference machine's, the
+// composition is its sinh and cosh on every argument checked.
+TEST(CompositionCheckHere, AcceptsThisMathsLibrary)
+{
+    if (!test_support::maths_library_is_the_references()) {
+        GTEST_SKIP() << "this maths library's sinh and cosh round otherwise";
+    }
+    EXPECT_TRUE(korvane::composition_matches());
+}
 
 class CompositionCheck : public testing::TestWithParam<reference_case> {};
 
