@@ -21,10 +21,10 @@ namespace {
 void fail_next_fsync(int error_number)
 {
     ASSERT_EQ(fiu_init(0), 0);
-    ASSERT_EQ(fiu_enable("posix/io/sync/fsync", 1,
-                         reinterpret_cast<void*>(static_cast<std::intptr_t>(error_number)),
-                         FIU_ONETIME),
-              0);
+    // libfiu takes the error number as its failure's information, a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    void* const information = reinterpret_cast<void*>(static_cast<std::intptr_t>(error_number));
+    ASSERT_EQ(fiu_enable("posix/io/sync/fsync", 1, information, FIU_ONETIME), 0);
 }
 
 TEST(DirectorySync, FailsOnAnErrorButOnAFileSystemThatCannotSyncDirectories)

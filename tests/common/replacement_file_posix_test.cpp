@@ -269,7 +269,7 @@ TEST_P(Interrupted, HandlerHoldsTheOthersAndResetsItself)
         const bool holds_all = sigismember(&installed.sa_mask, SIGINT) == 1 &&
                                sigismember(&installed.sa_mask, SIGTERM) == 1 &&
                                sigismember(&installed.sa_mask, SIGHUP) == 1;
-        const bool resets = (installed.sa_flags & SA_RESETHAND) != 0;
+        const bool resets = (installed.sa_flags & static_cast<int>(SA_RESETHAND)) != 0;
         _exit(installed.sa_handler != SIG_DFL && holds_all && resets ? 0 : 1);
     }
     EXPECT_EQ(how_it_ended(child), "exit 0");
