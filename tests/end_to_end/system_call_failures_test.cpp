@@ -50,7 +50,7 @@ void PrintTo(const failing_call& call, std::ostream* out)
 std::vector<failing_call> calls_before_the_sequence()
 {
     return {
-        {"StreamOnTheTemporary", "posix/stdio/oc/fdopen", ENOMEM, false, "Cannot allocate memory",
+        {"StreamOnTemporary", "posix/stdio/oc/fdopen", ENOMEM, false, "Cannot allocate memory",
          false},
         {"OpeningInPlace", "posix/stdio/oc/fopen", EACCES, true, "Permission denied", false},
     };
@@ -61,17 +61,17 @@ std::vector<failing_call> calls_before_the_sequence()
 std::vector<failing_call> calls_after_the_table()
 {
     return {
-        {"FlushOfTheTable", "posix/stdio/fflush", EPERM, false, "Operation not permitted", false},
-        {"SyncOfTheTable", "posix/io/sync/fsync", EIO, false, "Input/output error", false},
+        {"FlushOfTable", "posix/stdio/fflush", EPERM, false, "Operation not permitted", false},
+        {"SyncOfTable", "posix/io/sync/fsync", EIO, false, "Input/output error", false},
         {"Rename", "posix/io/dir/rename", EXDEV, false, "Invalid cross-device link", false},
-        {"OpeningTheDirectory", "posix/io/oc/open", EIO, false,
+        {"OpeningDirectory", "posix/io/oc/open", EIO, false,
          "replaced, but its directory could not be synced to disk: Input/output error", true},
     };
 }
 
 class FailingCall : public testing::TestWithParam<std::tuple<program_under_test, failing_call>> {};
 
-TEST_P(FailingCall, EndsInOneLineAndLeavesTheEarlierTable)
+TEST_P(FailingCall, EndsCleanly)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "libfiu's preload cannot come before the AddressSanitizer's runtime";
@@ -100,11 +100,11 @@ TEST_P(FailingCall, EndsInOneLineAndLeavesTheEarlierTable)
     EXPECT_EQ(test_support::snapshot(directory.path()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Before, FailingCall,
+INSTANTIATE_TEST_SUITE_P(Early, FailingCall,
                          testing::Combine(testing::ValuesIn(test_support::both_programs()),
                                           testing::ValuesIn(calls_before_the_sequence())),
                          test_support::program_and_case_name());
-INSTANTIATE_TEST_SUITE_P(After, FailingCall,
+INSTANTIATE_TEST_SUITE_P(Late, FailingCall,
                          testing::Combine(testing::Values(test_support::miretta()),
                                           testing::ValuesIn(calls_after_the_table())),
                          test_support::program_and_case_name());

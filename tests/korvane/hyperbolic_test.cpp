@@ -210,14 +210,14 @@ constexpr reference_case other_libraries[] = {
     // integration's first and last, a power of two from the per-octave set
     // (its first tenth) at each end, its sixth tenth, and the neighbours
     // three units in the last place from a threshold.
-    {"SinhAtTheIntegrationsFirst",
+    {"SinhAtFirstOfRange",
      {.sinh = [](double x) { return x == 0.0196 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
-    {"SinhAtTheIntegrationsLast",
+    {"SinhAtLastOfRange",
      {.sinh =
           [](double x) { return x == 0.0196 * 200 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
     {"SinhAtAPowerOfTwo",
      {.sinh = [](double x) { return x == 0x1p-27 ? one_ulp_up(std::sinh(x)) : std::sinh(x); }}},
-    {"CoshAtTheHighestPowerOfTwo",
+    {"CoshAtSixteen",
      {.cosh = [](double x) { return x == 16.0 ? one_ulp_up(std::cosh(x)) : std::cosh(x); }}},
     {"SinhAtASixthTenth",
      {.sinh =
@@ -229,12 +229,12 @@ constexpr reference_case other_libraries[] = {
           [](double x) {
               return x == 1.0 + 3 * 0x1p-52 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
           }}},
-    {"SinhThreeUlpsAboveTwoToTheMinus28",
+    {"SinhAboveTwoToMinus28",
      {.sinh =
           [](double x) {
               return x == 0x1p-28 + 3 * 0x1p-80 ? one_ulp_up(std::sinh(x)) : std::sinh(x);
           }}},
-    {"CoshThreeUlpsAboveHalfLn2",
+    {"CoshAboveHalfLn2",
      {.cosh =
           [](double x) {
               return x == korvane::half_ln_2 + 3 * 0x1p-54 ? one_ulp_up(std::cosh(x))
