@@ -91,31 +91,32 @@ INSTANTIATE_TEST_SUITE_P(, EachMethod,
                          });
 
 // y = 1 - r and z = r, the surface at r = 1, with the equations' calls
-// counted.
-struct counted_line {
-    int calls = 0;
-    accuracy::structure_equations equations{[this](double, const state_pair&) {
-                                                ++calls;
-                                                return state_pair{-1.0, 1.0};
-                                            },
-                                            [this](double, const state_pair&) {
-                                                ++calls;
-                                                return state_pair{-1.0, -1.0};
-                                            }};
-};
+// counted in `calls`.
+accuracy::structure_equations counted_line(int& calls)
+{
+    const auto in_radius = [&calls](double, const state_pair&) {
+        ++calls;
+        return state_pair{-1.0, 1.0};
+    };
+    const auto in_surface_variable = [&calls](double, const state_pair&) {
+        ++calls;
+        return state_pair{-1.0, -1.0};
+    };
+    return {in_radius, in_surface_variable};
+}
 
 TEST(SurfaceIntegration, FehlbergTakesThirteenSlopesATry)
 {
     // Runge-Kutta-Fehlberg 7(8) has thirteen stages and no slope shared
     // between steps; Dormand-Prince 5(4) seven, its last the next step's
     // first. The count tells which method ran.
-    counted_line line;
+    int calls = 0;
     const accuracy::surface end =
-        accuracy::integrate_to_surface(line.equations, {1e-3, {0.999, 1e-3}});
+        accuracy::integrate_to_surface(counted_line(calls), {1e-3, {0.999, 1e-3}});
     EXPECT_NEAR(end.radius, 1.0, reached);
     EXPECT_NEAR(end.z, 1.0, reached);
-    EXPECT_GT(line.calls, 0);
-    EXPECT_EQ(line.calls % 13, 0) << line.calls;
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(calls % 13, 0) << calls;
 }
 
 TEST(SurfaceIntegration, ThrowsAfterItsLimitOfTries)
