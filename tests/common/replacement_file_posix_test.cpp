@@ -239,6 +239,7 @@ TEST_P(Interrupted, WaitsWhileTheInterruptsAreHeld)
 {
     const pid_t child = fork();
     if (child == 0) {
+        (void)umask(022); // the mark's mode expected below
         {
             const common::interrupts_held held;
             (void)raise(GetParam());
