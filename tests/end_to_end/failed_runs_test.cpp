@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <thread>
@@ -131,9 +132,14 @@ INSTANTIATE_TEST_SUITE_P(, UnwritableTable,
 // A tmpfs of a few pages mounted over a directory for the test's lifetime.
 class small_file_system {
   public:
+    // Mounted in a mount namespace of the test process's own, so that the
+    // mount ends with the process even when it is killed (at its time
+    // limit) before the destructor runs.
     explicit small_file_system(const fs::path& directory) : directory_(directory)
     {
-        mounted_ = mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=64k") == 0;
+        mounted_ = unshare(CLONE_NEWNS) == 0 &&
+                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=64k") == 0;
         error_ = errno;
     }
     ~small_file_system()
