@@ -39,7 +39,7 @@ endif
 endif
 endif
 
-.PHONY: help run test build plot accuracy package bench sanitize coverage lint check-repro check-no-fma \
+.PHONY: help run test build plot accuracy package bench sanitize coverage lint check-figures check-repro check-no-fma \
 	check-install check-package check-fresh check-platforms clean
 
 # A bare "make" builds and runs the programs, as it always has.
@@ -77,6 +77,16 @@ plot: ## draw the figures (PNG, PDF and SVG) in docs/ from results/
 	$(ENSURE) "make plot" $(PLOT_TOOLS)
 	[ -f results/validation.txt ] && [ -f results/miretta-accuracy.tsv ] || $(MAKE) accuracy
 	scripts/plot results docs
+
+# The committed figures are what make plot draws from a fresh study of the
+# tables, byte for byte, and drawing them again leaves the tree as git has
+# it.
+check-figures: ## make accuracy and make plot leave the committed figures and the tree unchanged
+	$(MAKE) accuracy
+	$(MAKE) plot
+	@changed=$$(git status --porcelain); [ -z "$$changed" ] || { \
+		echo "check-figures: make plot changed the tree:" >&2; echo "$$changed" >&2; exit 1; }
+	@echo "check-figures: the figures drawn again are the committed ones"
 
 # The error of every printed number of both tables, measured again from
 # ladders of steps: results/*-accuracy.tsv and a summary.

@@ -4,8 +4,11 @@
 // sequences in physical units against the classic limits.
 //
 // Usage: accuracy [RESULTS]; reads the tables in RESULTS (default
-// "results") and writes korvane-accuracy.tsv, miretta-accuracy.tsv and
-// validation.txt there. While it runs, a terminal on standard error shows
+// "results") and writes there korvane-accuracy.tsv and miretta-accuracy.tsv
+// (the error of every printed number), korvane-sequence.csv and
+// miretta-sequence.csv (the converged sequences in physical units),
+// validation.txt and chandrasekhar-1935.csv (the published limits and
+// table). While it runs, a terminal on standard error shows
 // how many rungs of each ladder are done. Where the two high-order methods,
 // or the ladder and the high-order value, contradict each other, one line
 // on standard error names the model and both values, and the exit status is
@@ -16,6 +19,8 @@
 #include "accuracy/ladder/report.hpp"
 #include "accuracy/ladder/table.hpp"
 #include "accuracy/miretta/study.hpp"
+#include "accuracy/validation/chandrasekhar_1935.hpp"
+#include "accuracy/validation/sequence_file.hpp"
 #include "accuracy/validation/validation.hpp"
 #include "korvane/sweep.hpp"
 #include "miretta/sweep.hpp"
@@ -41,11 +46,17 @@ int main(int argc, char** argv)
         accuracy::write_table(korvane, results / "korvane-accuracy.tsv");
         const accuracy::scheme_study miretta = accuracy::study_miretta(miretta_table, terminal);
         accuracy::write_table(miretta, results / "miretta-accuracy.tsv");
+        accuracy::write_sequence(korvane, accuracy::korvane_reading(),
+                                 results / "korvane-sequence.csv");
+        accuracy::write_sequence(miretta, accuracy::miretta_reading(),
+                                 results / "miretta-sequence.csv");
 
         accuracy::write_summary(korvane, std::cout);
         accuracy::write_summary(miretta, std::cout);
         accuracy::write_validation(accuracy::validate(korvane_table, miretta_table),
                                    results / "validation.txt", std::cout);
+        accuracy::write_chandrasekhar_1935(accuracy::compare_with_chandrasekhar_1935(),
+                                           results / "chandrasekhar-1935.csv", std::cout);
 
         // The files stand either way; a contradiction fails the run.
         int contradictions = 0;

@@ -1,6 +1,7 @@
-# Installing the two programs, their manual pages, the licence and the
-# changelog: into a prefix of the user's, or into the Debian package, which
-# debian/rules builds with debhelper.
+# Installing the two programs, their manual pages, the documents a reader
+# of the results needs, the licence and the changelog: into a prefix of the
+# user's, or into the Debian package, which debian/rules builds with
+# debhelper.
 include(GNUInstallDirs)
 
 string(REPLACE "_" "-" PACKAGE_NAME ${PROJECT_NAME})
@@ -25,12 +26,25 @@ foreach(program korvane miretta)
   compact_stars_install_compressed(${CMAKE_BINARY_DIR}/man/${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
+# The physics and the accuracy behind the numbers, the figures, and the
+# converged sequences in physical units, in share/doc/compact-stars/ (the
+# manual pages name them there), uncompressed, to be opened and loaded by
+# these names.
+set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PACKAGE_NAME})
+set(figures relativistic-sequence white-dwarf-sequence)
+list(TRANSFORM figures APPEND .pdf OUTPUT_VARIABLE pdf_figures)
+list(TRANSFORM figures APPEND .png OUTPUT_VARIABLE png_figures)
+list(TRANSFORM figures APPEND .svg OUTPUT_VARIABLE svg_figures)
+set(documents physics.md accuracy.md korvane-sequence.csv miretta-sequence.csv ${pdf_figures}
+              ${png_figures} ${svg_figures})
+list(TRANSFORM documents PREPEND ${PROJECT_SOURCE_DIR}/docs/)
+install(FILES ${documents} ${PROJECT_SOURCE_DIR}/CITATION.cff DESTINATION ${PACKAGE_DOC_DIR})
+
 # The licence in Debian's machine-readable copyright format, and the
 # changelog, where Debian looks for them. A Debian package build leaves them
 # to debhelper, which installs the same two files of debian/.
 option(COMPACT_STARS_INSTALL_DOCS "Install the copyright file and the changelog" ON)
 if(COMPACT_STARS_INSTALL_DOCS)
-  set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PACKAGE_NAME})
   install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${PACKAGE_DOC_DIR})
   configure_file(${PROJECT_SOURCE_DIR}/debian/changelog ${CMAKE_BINARY_DIR}/doc/changelog COPYONLY)
   compact_stars_install_compressed(${CMAKE_BINARY_DIR}/doc/changelog ${PACKAGE_DOC_DIR})

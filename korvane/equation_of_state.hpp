@@ -1,6 +1,9 @@
 #pragma once
 
-// Equation of state of a fully degenerate ideal Fermi gas in parametric form.
+// Equation of state of a fully degenerate ideal Fermi gas in parametric form,
+// as Oppenheimer and Volkoff (1939), Phys. Rev. 55, 374, write it for
+// neutrons: energy density K (sinh t - t) and pressure (K/3) (sinh t -
+// 8 sinh(t/2) + 3t), here with the coefficients of the program's units.
 //
 // The parameter t = 4 asinh(x_F), x_F the Fermi momentum in units of m c, is 0
 // where the density vanishes and grows with it. Pressure and energy density

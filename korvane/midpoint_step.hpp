@@ -1,8 +1,10 @@
 #pragma once
 
-// One step of the Tolman-Oppenheimer-Volkoff equations by the explicit
-// midpoint rule, with the equation-of-state parameter t in place of the
-// pressure P = q(t). In the program's units (4 pi -> 1.256, and 13.493 r
+// One step of the Tolman-Oppenheimer-Volkoff equations (Tolman 1939,
+// Phys. Rev. 55, 364; Oppenheimer and Volkoff 1939, Phys. Rev. 55, 374) by
+// the explicit midpoint rule, a second-order Runge-Kutta method in
+// predictor-corrector form, with the equation-of-state parameter t in
+// place of the pressure P = q(t). In the program's units (4 pi -> 1.256, and 13.493 r
 // where geometrised units have r in the factor r - 2m):
 //
 //   dm/dr = 1.256 r^2 rho(t)

@@ -8,7 +8,10 @@
 //   drho/dr = -K x sqrt(1 + x^2) M / r^2,   x = (rho / K_2)^(1/3)
 //
 // The second is hydrostatic equilibrium, dP/dr = -G M rho / r^2, with the
-// pressure of the degenerate electrons eliminated through x.
+// pressure of the degenerate electrons eliminated through x: Chandrasekhar's
+// white dwarf (Chandrasekhar 1931, ApJ 74, 81; 1935, MNRAS 95, 207) in SI
+// units, whose equation of state is that of his Introduction to the Study
+// of Stellar Structure (1939).
 
 #include "common/binary64_arithmetic.hpp"
 

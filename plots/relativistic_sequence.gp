@@ -1,5 +1,6 @@
 # Mass-radius relation of the relativistic degenerate-star sequence, in
-# physical units, with the program's dimensionless units on the opposite axes.
+# physical units; the program's own mass unit on one secondary axis, the
+# right panel's right.
 # Variables: table (the korvane table), models (its lines), output (file),
 # format ("png", "svg" or "pdf");
 # from the accuracy study's validation.txt: length_unit (km), mass_unit
@@ -8,16 +9,17 @@
 # converged_max_radius (km), converged_max_density (kg/m^3).
 # Columns of the table: log10 of the central density, -ln R, M.
 
-# The PDF, for print, is 7 inches wide, its text scaled to the width of the
-# PNG's; cairo draws its text itself, so it reads the same in every viewer.
+# The PDF, for print and slides, is 7 inches wide, its text scaled to the
+# width of the PNG's; cairo draws its text itself, so it reads the same in
+# every viewer. The text is large enough to read on a projected slide.
 if (format eq "png") {
-    set terminal pngcairo size 1000,600 enhanced font "DejaVu Sans,11"
+    set terminal pngcairo size 1000,560 enhanced font "DejaVu Sans,16"
 }
 if (format eq "pdf") {
-    set terminal pdfcairo size 7in,4.2in enhanced font "DejaVu Sans,11" fontscale 0.5 pointscale 0.7
+    set terminal pdfcairo size 7in,3.92in enhanced font "DejaVu Sans,16" fontscale 0.5 pointscale 0.7
 }
 if (format eq "svg") {
-    set terminal svg size 1000,600 enhanced font "DejaVu Sans,11" background rgb "white"
+    set terminal svg size 1000,560 enhanced font "DejaVu Sans,16" background rgb "white"
 }
 set output output
 # Greek letters are written as themselves, in UTF-8, so that the SVG needs
@@ -54,32 +56,26 @@ converged_maximum = "pointtype 13 pointsize 1.1 linecolor rgb '#1b7837'"
 limit_line = "dashtype 2 linecolor 'black'"
 
 set multiplot title sprintf("Relativistic degenerate stars (korvane): the %d models of the table", models) \
-    font ",11"
+    font ",16"
 set grid
 set xtics nomirror
 set ytics nomirror
-# Each panel's key sits below it, clear of the data and of the frame.
-set key box samplen 3 spacing 1.3 height 0.6 font ",10" reverse Left
+# Each panel's key sits inside it, in the corner the sequence leaves empty.
+set key nobox samplen 1.5 spacing 1.0 font ",12" reverse Left width -3
 
-# Left: mass against radius, program units on top and right.
-set lmargin at screen 0.075
-set rmargin at screen 0.425
-set tmargin at screen 0.85
-set bmargin at screen 0.37
+# Left: mass against radius.
+set lmargin at screen 0.1
+set rmargin at screen 0.48
+set tmargin at screen 0.88
+set bmargin at screen 0.15
 set xrange [7:21]
-set yrange [0.28:0.76]
+set yrange [0.2:0.76]
 set xtics 2
 set mxtics 2
 set ytics 0.05 format "%.2f"
 set xlabel "radius R (km)"
 set ylabel "mass M (M_{☉})"
-set x2label sprintf("R (program length unit, %g km)", length_unit)
-set link x2 via x / length_unit inverse x * length_unit
-set x2tics 0.2 format "%.1f"
-set y2label "M (program units)"
-set link y2 via y / mass_unit inverse y * mass_unit
-set y2tics 0.1 format "%.1f"
-set key at screen 0.25, screen 0.235 center top
+set key bottom left
 plot table every ::0::row using (radius_km($2)):(mass_msun($3)) with linespoints @stable \
          title "stable models", \
      table every ::row using (radius_km($2)):(mass_msun($3)) with linespoints @unstable \
@@ -89,28 +85,29 @@ plot table every ::0::row using (radius_km($2)):(mass_msun($3)) with linespoints
      "+" using (converged_max_radius):(converged_max_mass) every ::0::0 with points @converged_maximum \
          title sprintf("converged maximum %.4f M_{☉} at %.2f km", converged_max_mass, converged_max_radius), \
      published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939: 0.71 M_{☉}"
-unset link x2
-unset x2tics
-unset x2label
 
-# Right: mass against central density, program units on top and right.
-set lmargin at screen 0.585
-set rmargin at screen 0.925
+# Right: mass against central density, the program's mass unit (column 3
+# of the table) on the right.
+set lmargin at screen 0.52
+set rmargin at screen 0.9
 set xrange [16.95:19.05]
 set xtics 0.5 format "%.1f"
 set mxtics 5
-set xlabel "log_{10} central density ρ_c (kg/m^3, energy density / c^2)"
-set x2label "log_{10} ρ_c (program units)"
-set link x2 via x - log10(density_unit) inverse x + log10(density_unit)
-set x2tics 0.2 format "%.1f"
-set key at screen 0.755, screen 0.235 center top
+set xlabel "log_{10} ρ_c (kg/m^3, as ε / c^2)"
+# Its masses in solar masses are the left panel's, on the same scale.
+unset ylabel
+set ytics format ""
+set y2label "M (program units)"
+set link y2 via y / mass_unit inverse y * mass_unit
+set y2tics 0.1 format "%.1f"
+set key bottom right
 plot table every ::0::row using (log10_density_kg($1)):(mass_msun($3)) with linespoints @stable \
-         title "stable models", \
+         notitle, \
      table every ::row using (log10_density_kg($1)):(mass_msun($3)) with linespoints @unstable \
-         title "unstable, past the maximum", \
+         notitle, \
      "+" using (max_log10_density):(max_mass) every ::0::0 with points @table_maximum \
-         title sprintf("table maximum at ρ_c = 10^{%.2f} kg/m^3", max_log10_density), \
+         title sprintf("table maximum, 10^{%.2f}", max_log10_density), \
      "+" using (log10(converged_max_density)):(converged_max_mass) every ::0::0 with points @converged_maximum \
-         title sprintf("converged maximum at ρ_c = 10^{%.2f} kg/m^3", log10(converged_max_density)), \
-     published_limit with lines @limit_line title "Oppenheimer-Volkoff 1939"
+         title sprintf("converged maximum, 10^{%.2f}", log10(converged_max_density)), \
+     published_limit with lines @limit_line notitle
 unset multiplot

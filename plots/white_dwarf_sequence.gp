@@ -12,16 +12,17 @@
 # model integrated to its surface at high order; mass_step_rel_error and
 # radius_step_rel_error, (table - converged) / converged, signed.
 
-# The PDF, for print, is 7 inches wide, its text scaled to the width of the
-# PNG's; cairo draws its text itself, so it reads the same in every viewer.
+# The PDF, for print and slides, is 7 inches wide, its text scaled to the
+# width of the PNG's; cairo draws its text itself, so it reads the same in
+# every viewer. The text is large enough to read on a projected slide.
 if (format eq "png") {
-    set terminal pngcairo size 1000,640 enhanced font "DejaVu Sans,11"
+    set terminal pngcairo size 1000,600 enhanced font "DejaVu Sans,16"
 }
 if (format eq "pdf") {
-    set terminal pdfcairo size 7in,4.48in enhanced font "DejaVu Sans,11" fontscale 0.5 pointscale 0.7
+    set terminal pdfcairo size 7in,4.2in enhanced font "DejaVu Sans,16" fontscale 0.5 pointscale 0.7
 }
 if (format eq "svg") {
-    set terminal svg size 1000,640 enhanced font "DejaVu Sans,11" background rgb "white"
+    set terminal svg size 1000,600 enhanced font "DejaVu Sans,16" background rgb "white"
 }
 set output output
 # Greek letters are written as themselves, in UTF-8, so that the SVG needs
@@ -43,23 +44,24 @@ max_radius = radius_max
 mantissa(x) = x / 10**floor(log10(x))
 exponent(x) = floor(log10(x))
 
-# The converged sequence is a broad pale band drawn first: above about
-# 300 km the table lies on it, and its points stay visible on top.
-table_style = "linecolor rgb '#5e2ca5' pointtype 7 pointsize 0.45"
-converged_style = "linewidth 5 linecolor rgb '#a6dba0'"
+# The table's points first, the converged sequence drawn over them as a
+# line: where the step's error is small the line runs through the points.
+table_style = "linecolor rgb '#5e2ca5' pointtype 7 pointsize 0.6"
+converged_style = "linewidth 2.5 linecolor rgb '#1b7837'"
 maximum_style = "pointtype 6 pointsize 2.2 linewidth 1.5 linecolor rgb '#d7301f'"
 limit_style = "dashtype 2 linecolor 'black'"
 
-set multiplot title "Newtonian white dwarfs (miretta): the 100 m table against the converged sequence" \
-    font ",11"
+set multiplot title "White dwarfs (miretta): the 100 m table and the converged sequence" \
+    font ",16"
 set grid
-set key box samplen 3 spacing 1.3 height 0.6 font ",10" reverse Left
+# Each key sits inside its panel, in the corner the sequence leaves empty.
+set key nobox samplen 1.5 spacing 1.0 font ",12" reverse Left width -3
 
 # Left: mass against radius, over the radii of the models.
-set lmargin at screen 0.075
-set rmargin at screen 0.465
-set tmargin at screen 0.9
-set bmargin at screen 0.385
+set lmargin at screen 0.1
+set rmargin at screen 0.475
+set tmargin at screen 0.88
+set bmargin at screen 0.15
 set logscale x
 set xrange [10:2e4]
 set format x "10^{%T}"
@@ -67,19 +69,19 @@ set yrange [0:1.4]
 set ytics 0.2 format "%.1f"
 set xlabel "radius R (km)"
 set ylabel "mass M (M_{☉})"
-set key at screen 0.27, screen 0.255 center top
-plot study using (column("radius_converged") / 1000):(column("mass_converged") / solar_mass) \
+set key bottom left
+plot table using ($3 / 1000):($2 / solar_mass) with points @table_style title "100 m table", \
+     study using (column("radius_converged") / 1000):(column("mass_converged") / solar_mass) \
          with lines @converged_style title "converged (high-order)", \
-     table using ($3 / 1000):($2 / solar_mass) with linespoints @table_style title "100 m table", \
      "+" using (max_radius):(max_mass) every ::0::0 with points @maximum_style \
          title sprintf("table maximum %.5f M_{☉} at R = %.0f km", max_mass, max_radius), \
      limit with lines @limit_style title sprintf("Chandrasekhar M_{Ch} = %.4f M_{☉}", limit)
 
 # Right, top: mass against central density; its x axis is the one below.
-set lmargin at screen 0.585
+set lmargin at screen 0.58
 set rmargin at screen 0.975
-set tmargin at screen 0.9
-set bmargin at screen 0.62
+set tmargin at screen 0.88
+set bmargin at screen 0.54
 set xrange [1e8:1e19]
 set format x ""
 unset xlabel
@@ -88,26 +90,25 @@ set ylabel "M (M_{☉})"
 set ytics 0.4, 0.4
 # Its key is the one below the error panel, which shares its x axis.
 unset key
-plot study using (column("central_density")):(column("mass_converged") / solar_mass) \
+plot table using (central_density($0)):($2 / solar_mass) with points @table_style notitle, \
+     study using (column("central_density")):(column("mass_converged") / solar_mass) \
          with lines @converged_style notitle, \
-     table using (central_density($0)):($2 / solar_mass) with linespoints @table_style notitle, \
      "+" using (max_density):(max_mass) every ::0::0 with points @maximum_style notitle, \
      limit with lines @limit_style notitle
 
 # Right, bottom: the error of the 100 m step, the table against the
 # converged sequence. Its key, below it, also names the maximum above.
-set tmargin at screen 0.6
-set bmargin at screen 0.385
+set tmargin at screen 0.52
+set bmargin at screen 0.15
 set format x "10^{%T}"
 set xlabel "central density ρ_c (kg/m^3)"
 set logscale y
-set yrange [1e-5:0.1]
+set yrange [1e-5:0.9]
 set format y "10^{%T}"
 set ytics 10
-set ylabel "relative error"
-set key at screen 0.78, screen 0.255 center top
-set label 1 "ρ_c of line k recovered as 10^8 e^{(k-1)/4} kg/m^3 (the table holds the final density)" \
-    at screen 0.5, screen 0.05 center font ",9"
+set ylabel "error"
+# Its key, above the errors, also names the maximum of the panel above.
+set key top left font ",11" samplen 1 width -5
 plot study using (column("central_density")):(abs(column("mass_step_rel_error"))) \
          with linespoints linecolor rgb '#5e2ca5' pointtype 7 pointsize 0.45 \
          title "mass, |M_{table} - M_{conv}| / M_{conv}", \

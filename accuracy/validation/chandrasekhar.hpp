@@ -1,8 +1,9 @@
 #pragma once
 
-// The limiting mass of white dwarfs for miretta's electrons: as the central
-// density grows without bound the electrons become ultra-relativistic, the
-// star an n = 3 polytrope, and its mass tends to
+// The limiting mass of white dwarfs for miretta's electrons (Chandrasekhar
+// 1931, ApJ 74, 81; 1935, MNRAS 95, 207): as the central density grows
+// without bound the electrons become ultra-relativistic, the star an n = 3
+// polytrope, and its mass tends to
 //
 //   M_Ch = (sqrt(3 pi) / 2) omega_3 (hbar c / G)^(3/2) / (mu_e m_u)^2,
 //
