@@ -19,7 +19,7 @@ namespace {
 
 using namespace accuracy;
 
-TEST(ChandrasekharEquation, AtInfiniteDensityIsLaneEmdenOfIndexThree)
+TEST(ChandrasekharEquation, AtInfiniteDensityIsLaneEmdenOfIndex3)
 {
     // Horedt (2004), Polytropes, table 4.1: xi_1 and omega_3 of n = 3.
     const chandrasekhar_configuration limit = chandrasekhar_equation(0.0);
