@@ -1,6 +1,8 @@
 #pragma once
 
-// The Lane-Emden equation of index n,
+// The Lane-Emden equation of index n (Chandrasekhar 1939, An Introduction
+// to the Study of Stellar Structure; its first zeros and omega_n are
+// tabulated by Horedt 2004, Polytropes, table 4.1),
 //
 //   theta'' + (2/xi) theta' + theta^n = 0,   theta(0) = 1, theta'(0) = 0,
 //

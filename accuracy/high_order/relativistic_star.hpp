@@ -1,7 +1,9 @@
 #pragma once
 
 // korvane's structure equations integrated to high order: the
-// Tolman-Oppenheimer-Volkoff equations for the degenerate Fermi gas, with
+// Tolman-Oppenheimer-Volkoff equations (Tolman 1939, Phys. Rev. 55, 364;
+// Oppenheimer and Volkoff 1939, Phys. Rev. 55, 374) for the degenerate
+// Fermi gas in Oppenheimer and Volkoff's parametric form, with
 // A the coefficient of r in the factor A r - 2m, B that of 4 pi, and Q and E
 // those of the pressure and the energy density:
 //

@@ -1,7 +1,8 @@
 #pragma once
 
 // miretta's structure equations integrated to high order, with its own
-// constants (miretta/constants.hpp), SI units:
+// constants (miretta/constants.hpp), SI units: Chandrasekhar's white dwarf
+// (1931, ApJ 74, 81; 1935, MNRAS 95, 207), here in r and M:
 //
 //   dM/dr   = 4 pi r^2 rho,   rho = K_2 x^3
 //   drho/dr = -K x sqrt(1 + x^2) M / r^2
