@@ -2,9 +2,15 @@
 
 #include "accuracy/validation/chandrasekhar_1935.hpp"
 
+#include "support/file_contents.hpp"
+#include "support/scratch_directory.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +38,25 @@ TEST(Chandrasekhar1935, AgreesWithTableThreeToItsPrintedDigits)
     // those of 1935.
     EXPECT_NEAR(comparison.fitted_length / comparison.length_for_mue, 1.0, 0.02);
     EXPECT_NEAR(chandrasekhar_1935_table().back().mass / comparison.limit_for_mue, 1.0, 0.02);
+}
+
+TEST(Chandrasekhar1935, WritesEachRowWithTheTablesOwnDigits)
+{
+    const test_support::scratch_directory scratch;
+    const chandrasekhar_1935_comparison comparison = compare_with_chandrasekhar_1935();
+    std::ostringstream summary;
+    write_chandrasekhar_1935(comparison, scratch.path() / "table.csv", summary);
+    const std::vector<std::string> lines = test_support::read_lines(scratch.path() / "table.csv");
+    ASSERT_EQ(lines.size(), chandrasekhar_1935_table().size() + 1);
+    EXPECT_EQ(lines[0], "inverse_y0_squared,table_mass_msun,mass_msun,mass_difference_last_digits,"
+                        "table_radius_1e9_cm,radius_1e9_cm,radius_difference_last_digits");
+    // The published values as printed, trailing zeros and four decimals
+    // kept.
+    EXPECT_TRUE(lines[4].starts_with("0.4,2.440,")) << lines[4];
+    EXPECT_NE(lines[7].find(",0.9936,"), std::string::npos) << lines[7];
+    EXPECT_TRUE(summary.str().starts_with("validation: Chandrasekhar (1935) Table III: masses "
+                                          "within 0.43 and radii within 1.87 units"))
+        << summary.str();
 }
 
 } // namespace
