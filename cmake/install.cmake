@@ -1,5 +1,5 @@
 # Installing the two programs, their manual pages, the documents a reader
-# of the results needs, the licence and the changelog: into a prefix of the
+# of the results needs, the licence and the changelog of the versions: into a prefix of the
 # user's, or into the Debian package, which debian/rules builds with
 # debhelper.
 include(GNUInstallDirs)
@@ -8,9 +8,9 @@ string(REPLACE "_" "-" PACKAGE_NAME ${PROJECT_NAME})
 
 install(TARGETS korvane miretta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Debian installs manual pages and the changelog compressed with gzip at its
-# highest level, with no file name or time stamp in the header (-n) so that
-# every build packs the same bytes. They are compressed when they are
+# Debian installs manual pages compressed with gzip at its highest level,
+# with no file name or time stamp in the header (-n) so that every build
+# packs the same bytes. They are compressed when they are
 # installed, not by every configure.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 function(compact_stars_install_compressed file destination)
@@ -41,11 +41,12 @@ list(TRANSFORM documents PREPEND ${PROJECT_SOURCE_DIR}/docs/)
 install(FILES ${documents} ${PROJECT_SOURCE_DIR}/CITATION.cff DESTINATION ${PACKAGE_DOC_DIR})
 
 # The licence in Debian's machine-readable copyright format, and the
-# changelog, where Debian looks for them. A Debian package build leaves them
-# to debhelper, which installs the same two files of debian/.
-option(COMPACT_STARS_INSTALL_DOCS "Install the copyright file and the changelog" ON)
+# changelog of the versions, CHANGELOG.md, where Debian looks for them. A
+# Debian package build leaves them to debhelper, which installs the same
+# copyright file, and CHANGELOG.md as changelog.gz beside the package's own
+# changelog.Debian.gz.
+option(COMPACT_STARS_INSTALL_DOCS "Install the copyright file and CHANGELOG.md" ON)
 if(COMPACT_STARS_INSTALL_DOCS)
-  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${PACKAGE_DOC_DIR})
-  configure_file(${PROJECT_SOURCE_DIR}/debian/changelog ${CMAKE_BINARY_DIR}/doc/changelog COPYONLY)
-  compact_stars_install_compressed(${CMAKE_BINARY_DIR}/doc/changelog ${PACKAGE_DOC_DIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          DESTINATION ${PACKAGE_DOC_DIR})
 endif()
