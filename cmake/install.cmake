@@ -40,13 +40,11 @@ set(documents physics.md accuracy.md korvane-sequence.csv miretta-sequence.csv $
 list(TRANSFORM documents PREPEND ${PROJECT_SOURCE_DIR}/docs/)
 install(FILES ${documents} ${PROJECT_SOURCE_DIR}/CITATION.cff DESTINATION ${PACKAGE_DOC_DIR})
 
-# The licence in Debian's machine-readable copyright format, and the
-# changelog of the versions, CHANGELOG.md, where Debian looks for them. A
-# Debian package build leaves them to debhelper, which installs the same
-# copyright file, and CHANGELOG.md as changelog.gz beside the package's own
-# changelog.Debian.gz.
-option(COMPACT_STARS_INSTALL_DOCS "Install the copyright file and CHANGELOG.md" ON)
+# The licence and the changelog of the versions, CHANGELOG.md. A Debian
+# package build leaves them to debhelper, which installs debian/copyright,
+# and CHANGELOG.md as changelog.gz beside the package's changelog.Debian.gz.
+option(COMPACT_STARS_INSTALL_DOCS "Install LICENSE and CHANGELOG.md" ON)
 if(COMPACT_STARS_INSTALL_DOCS)
-  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
           DESTINATION ${PACKAGE_DOC_DIR})
 endif()

@@ -13,7 +13,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-documents=(README.md docs/*.md)
+documents=(README.md CHANGELOG.md docs/*.md)
 
 # anchors FILE: the anchors of FILE's headings, as GitHub forms them: lower
 # case, punctuation dropped, spaces turned into hyphens.
@@ -31,6 +31,9 @@ for document in "${documents[@]}"; do
         [[ "$link" == *"#"* ]] && anchor="${link#*#}"
         file="$document"
         [ -z "$target" ] || file="$folder/$target"
+        # The upstream tarball leaves the Debian packaging out: a link into
+        # debian/ is checked where debian/ is.
+        [[ "$file" =~ (^|/)debian(/|$) && ! -d debian ]] && continue
         if [ ! -e "$file" ]; then
             fail "$document: link to $link: no such file"
         elif [ -n "$anchor" ] && ! anchors "$file" | grep -qxF -- "$anchor"; then

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The one version of the project (CMake's) is the one that every other place
-# writes: the upstream part of debian/changelog's latest entry, the latest
-# version of CHANGELOG.md, CITATION.cff and the README's example citation;
-# CITATION.cff dates it as CHANGELOG.md does.
+# upstream writes: the latest version of CHANGELOG.md, CITATION.cff and the
+# README's example citation; CITATION.cff dates it as CHANGELOG.md does.
 # Arguments: the project's source directory and the project's version.
 set -uo pipefail
 cd "$1" || exit 1
@@ -12,16 +11,6 @@ fail() {
     echo "FAILED: $*" >&2
     failures=$((failures + 1))
 }
-
-# debian/changelog: "compact-stars (EPOCH:UPSTREAM-REVISION) ...", where a
-# rebuild or a non-maintainer upload adds to the revision (-1+b1, -1.1).
-package_version=$(sed -n '1s/^compact-stars (\([^)]*\)).*/\1/p' debian/changelog)
-upstream=${package_version#*:}
-upstream=${upstream%-*}
-[ "$upstream" = "$version" ] ||
-    fail "debian/changelog: its latest entry is of $package_version, whose upstream version is not $version"
-[ "$upstream" != "$package_version" ] ||
-    fail "debian/changelog: $package_version has no Debian revision"
 
 # CHANGELOG.md: "## [X.Y.Z] - YYYY-MM-DD", the latest first.
 read -r latest released < <(sed -n 's/^## \[\([^]]*\)\] - \([0-9-]*\)$/\1 \2/p' CHANGELOG.md | head -n 1)
@@ -40,4 +29,4 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures failures" >&2
     exit 1
 fi
-echo "version $version of $released: debian/changelog ($package_version), CHANGELOG.md, CITATION.cff, README.md"
+echo "version $version of $released: CHANGELOG.md, CITATION.cff, README.md"
