@@ -112,7 +112,7 @@ void replacement_file::commit()
     // The target was a regular file, or nothing, when the run began; should
     // something else stand there now (a device), it is not renamed over.
     if (!replaceable(file_system::status_of(target_).type)) {
-        throw std::runtime_error("replaced by a file that is not a regular file while the "
+        throw replacement_error("replaced by a file that is not a regular file while the "
                                  "program ran; left as it is");
     }
     {

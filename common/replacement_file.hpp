@@ -15,14 +15,22 @@
 // - A target the caller may not write is refused, as opening it would be,
 //   and so is one whose directory takes no new file.
 //
-// Failures throw std::runtime_error (std::system_error where the system gave
-// a reason); what() is the reason, for one line.
+// Failures throw std::system_error where the system gave a reason, and
+// replacement_error where it did not; what() is the reason, for one line.
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace common {
+
+// A failure of the replacement that no system call reported: the target
+// became something else while the program ran.
+class replacement_error : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 class replacement_file {
   public:

@@ -108,18 +108,28 @@ created_file create_beside(const fs::path& target)
                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_FILE_EXISTS) {
+            const DWORD windows_error = GetLastError();
+            if (windows_error == ERROR_FILE_EXISTS) {
                 continue;
             }
-            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+            throw std::system_error(static_cast<int>(windows_error), std::system_category(),
                                     "cannot create a temporary file in its directory");
         }
+        // The C runtime says in errno why it has no descriptor for the
+        // handle (EMFILE when none is left); where it says nothing, Windows's
+        // own reason is taken, before closing and deleting can replace it.
+        errno = 0;
         const int descriptor =
             _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_WRONLY | _O_TEXT);
         if (descriptor < 0) {
+            const int error_number = errno;
+            const DWORD windows_error = GetLastError();
             (void)CloseHandle(handle);
             (void)DeleteFileW(candidate.c_str());
-            fail(EMFILE);
+            if (error_number != 0) {
+                fail(error_number);
+            }
+            throw std::system_error(static_cast<int>(windows_error), std::system_category());
         }
         return {descriptor, candidate};
     }

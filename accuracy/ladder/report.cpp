@@ -1,10 +1,11 @@
 #include "accuracy/ladder/report.hpp"
 
+#include "accuracy/ladder/text_file.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ std::string how(const convergence& c)
     return c.smooth ? "extrapolated p=" + number(c.order, 3) : "bounded";
 }
 
-void write_quantity(std::ofstream& out, const quantity_study& q)
+void write_quantity(std::ostream& out, const quantity_study& q)
 {
     out << '\t' << number(q.printed) << '\t' << number(q.computed, 17) << '\t'
         << number(q.converged.value, 17) << '\t' << number(q.ladder_estimate.limit, 17) << '\t'
@@ -127,7 +128,7 @@ std::vector<std::string> column_names()
 
 void write_table(const scheme_study& study, const std::filesystem::path& file)
 {
-    std::ofstream out(file);
+    std::ostringstream out;
     const std::vector<std::string> names = column_names();
     for (std::size_t k = 0; k < names.size(); ++k) {
         out << (k == 0 ? "" : "\t") << names[k];
@@ -139,10 +140,7 @@ void write_table(const scheme_study& study, const std::filesystem::path& file)
         write_quantity(out, line.radius);
         out << '\n';
     }
-    out.close();
-    if (!out) {
-        throw std::runtime_error(file.string() + ": cannot be written");
-    }
+    write_text_file(file, out.str());
 }
 
 void write_summary(const scheme_study& study, std::ostream& out)

@@ -1,5 +1,8 @@
 #include "accuracy/ladder/table.hpp"
 
+#include "accuracy/ladder/text_file.hpp"
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,15 +28,23 @@ bool is_number(const std::string& field)
 table read_table(const std::filesystem::path& file, char separator, std::size_t lines,
                  std::size_t columns)
 {
+    errno = 0;
     std::ifstream in(file);
     if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read (make run writes it)");
+        throw file_failure(file, "cannot be read", errno, "make run writes it");
     }
     const auto fault = [&](std::size_t line, const std::string& what) {
         return std::runtime_error(file.string() + ": line " + std::to_string(line) + " " + what);
     };
     table rows;
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    while (true) {
+        // A read that fails leaves its reason in errno, not an earlier
+        // strtod's.
+        errno = 0;
+        if (!std::getline(in, line)) {
+            break;
+        }
         if (rows.size() == lines) {
             throw fault(lines + 1, "is one too many: expected " + std::to_string(lines) + " lines");
         }
@@ -51,6 +62,9 @@ table read_table(const std::filesystem::path& file, char separator, std::size_t 
             }
         }
         rows.push_back(fields);
+    }
+    if (in.bad()) {
+        throw file_failure(file, "cannot be read", errno);
     }
     if (rows.size() != lines) {
         throw std::runtime_error(file.string() + ": " + std::to_string(rows.size()) +

@@ -1,6 +1,7 @@
 #include "accuracy/validation/chandrasekhar_1935.hpp"
 
 #include "accuracy/high_order/chandrasekhar_equation.hpp"
+#include "accuracy/ladder/text_file.hpp"
 #include "accuracy/validation/chandrasekhar.hpp"
 #include "accuracy/validation/physical_constants.hpp"
 #include "miretta/constants.hpp"
@@ -8,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 
 namespace accuracy {
@@ -90,7 +90,7 @@ chandrasekhar_1935_comparison compare_with_chandrasekhar_1935()
 void write_chandrasekhar_1935(const chandrasekhar_1935_comparison& comparison,
                               const std::filesystem::path& file, std::ostream& out)
 {
-    std::ofstream csv(file);
+    std::ostringstream csv;
     csv << "inverse_y0_squared,table_mass_msun,mass_msun,mass_difference_last_digits,"
            "table_radius_1e9_cm,radius_1e9_cm,radius_difference_last_digits\n";
     double worst_mass = 0.0;
@@ -104,10 +104,7 @@ void write_chandrasekhar_1935(const chandrasekhar_1935_comparison& comparison,
         worst_mass = std::max(worst_mass, std::abs(p.mass_difference()));
         worst_radius = std::max(worst_radius, std::abs(p.radius_difference()));
     }
-    csv.close();
-    if (!csv) {
-        throw std::runtime_error(file.string() + ": cannot be written");
-    }
+    write_text_file(file, csv.str());
     char line[400];
     (void)std::snprintf(line, sizeof line,
                         "validation: Chandrasekhar (1935) Table III: masses within %.2f and radii "

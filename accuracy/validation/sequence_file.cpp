@@ -1,11 +1,11 @@
 #include "accuracy/validation/sequence_file.hpp"
 
+#include "accuracy/ladder/text_file.hpp"
 #include "accuracy/validation/korvane_units.hpp"
 #include "accuracy/validation/physical_constants.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 
 namespace accuracy {
@@ -37,7 +37,7 @@ physical_reading miretta_reading()
 void write_sequence(const scheme_study& study, const physical_reading& units,
                     const std::filesystem::path& file)
 {
-    std::ofstream out(file);
+    std::ostringstream out;
     out << "line,central_density_kg_m3,radius_km,mass_msun,table_radius_km,table_mass_msun,"
            "table_radius_rel_error,table_mass_rel_error\n";
     // Twelve digits carry the converged values to their 1e-12; the table's
@@ -51,10 +51,7 @@ void write_sequence(const scheme_study& study, const physical_reading& units,
             << number(line.radius.printed_error(), 3) << ',' << number(line.mass.printed_error(), 3)
             << '\n';
     }
-    out.close();
-    if (!out) {
-        throw std::runtime_error(file.string() + ": cannot be written");
-    }
+    write_text_file(file, out.str());
 }
 
 } // namespace accuracy

@@ -1,5 +1,6 @@
 #include "accuracy/validation/validation.hpp"
 
+#include "accuracy/ladder/text_file.hpp"
 #include "accuracy/miretta/study.hpp"
 #include "accuracy/validation/chandrasekhar.hpp"
 #include "accuracy/validation/physical_constants.hpp"
@@ -11,8 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 
 namespace accuracy {
@@ -28,8 +28,6 @@ constexpr double maximum_high = 3.4;
 
 class value_file {
   public:
-    explicit value_file(const std::filesystem::path& file) : out_(file) {}
-
     void add(const char* name, double value, const char* source)
     {
         char text[64];
@@ -37,16 +35,10 @@ class value_file {
         out_ << name << " = " << text << "  # " << source << '\n';
     }
 
-    void close(const std::filesystem::path& file)
-    {
-        out_.close();
-        if (!out_) {
-            throw std::runtime_error(file.string() + ": cannot be written");
-        }
-    }
+    void write(const std::filesystem::path& file) const { write_text_file(file, out_.str()); }
 
   private:
-    std::ofstream out_;
+    std::ostringstream out_;
 };
 
 white_dwarf_point white_dwarf_of_line(const table& miretta_table, int line)
@@ -116,7 +108,7 @@ void write_validation(const validation& v, const std::filesystem::path& file, st
     const char* neutron = "the three relations solved with the neutron's K, CODATA 2018";
     const char* third =
         "korvane's equations with 5.71/3 for the pressure coefficient 1.9, high-order";
-    value_file values(file);
+    value_file values;
     values.add("solar_mass_kg", si::solar_mass, "IAU 2015 nominal G M_sun over CODATA 2018 G");
     values.add("korvane_length_unit_km", v.round.length / km, round);
     values.add("korvane_mass_unit_kg", v.round.mass, round);
@@ -185,7 +177,7 @@ void write_validation(const validation& v, const std::filesystem::path& file, st
     values.add("miretta_line_90_deficit_times_x_c_squared",
                tenth_deficit * v.tenth_from_densest.x_c * v.tenth_from_densest.x_c,
                "high-order, line 90");
-    values.close(file);
+    values.write(file);
 
     char line[400];
     (void)std::snprintf(line, sizeof line,

@@ -134,7 +134,7 @@ TEST_F(ReplacementFile, FailedWriteLeavesTheEarlierTable)
 #else
         ASSERT_EQ(close(fileno(file.stream())), 0);
 #endif
-        EXPECT_THROW(file.commit(), std::runtime_error);
+        EXPECT_THROW(file.commit(), std::system_error);
     }
     EXPECT_EQ(contents(), before);
 }

@@ -4,6 +4,8 @@
 
 #include "common/run_failure.hpp"
 
+#include "common/replacement_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -26,8 +28,10 @@ struct failure_case {
 constexpr failure_case failure_cases[] = {
     {"SystemError", [] { throw std::system_error(ENOSPC, std::generic_category()); }, 1,
      "prog: table.txt: No space left on device\n"},
-    {"RuntimeError", [] { throw std::runtime_error("replaced while the program ran"); }, 1,
-     "prog: table.txt: replaced while the program ran\n"},
+    {"ReplacementError", [] { throw common::replacement_error("replaced while the program ran"); },
+     1, "prog: table.txt: replaced while the program ran\n"},
+    {"OtherRuntimeError", [] { throw std::runtime_error("no model converged"); }, 1,
+     "prog: no model converged\n"},
     {"OutOfMemory", [] { throw std::bad_alloc(); }, 3, "prog: out of memory\n"},
     {"LogicError", [] { throw std::out_of_range("lane 5 of 4"); }, 3,
      "prog: internal error: lane 5 of 4\n"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -57,9 +58,29 @@ TEST(ReadTable, RefusesWhatIsNotTheTableWithOneLine)
     }
 }
 
-TEST(ReadTable, RefusesAMissingFile)
+// A file that cannot be read: its name, the system's reason, and where the
+// table comes from.
+TEST(ReadTable, RefusesAFileItCannotReadWithTheReason)
 {
-    EXPECT_THROW(accuracy::read_table("/nonexistent/data.txt", ',', 2, 3), std::runtime_error);
+    const test_support::scratch_directory directory;
+    const struct {
+        std::filesystem::path file;
+        std::string line;
+    } cases[] = {
+        {directory.path() / "data.txt",
+         (directory.path() / "data.txt").string() +
+             ": cannot be read: No such file or directory (make run writes it)"},
+        {directory.path(), directory.path().string() + ": cannot be read: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            (void)accuracy::read_table(c.file, ',', 2, 3);
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(failure.what(), c.line);
+        }
+    }
 }
 
 } // namespace
