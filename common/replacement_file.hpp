@@ -6,8 +6,9 @@
 // directory that holds the name synced in turn. A run that fails
 // or is interrupted leaves the earlier file as it was, and nothing else.
 //
-// - A new file gets the mode that creating it would give (0666 less the
-//   umask); a file that existed keeps its mode.
+// - A new file gets the mode 0666 less the umask, what creating it would
+//   give where the directory has no default ACL (a default ACL is not
+//   applied); a file that existed keeps its mode.
 // - A symbolic link stays a link: the file it leads to is replaced, and the
 //   temporary file goes beside that file.
 // - A target that exists and is not a regular file (a FIFO, a device) is
