@@ -1,10 +1,12 @@
 #include "accuracy/high_order/surface_integration.hpp"
 
+#include <boost/numeric/odeint/integrate/integrate_adaptive.hpp>
 #include <boost/numeric/odeint/stepper/controlled_runge_kutta.hpp>
 #include <boost/numeric/odeint/stepper/runge_kutta_dopri5.hpp>
 #include <boost/numeric/odeint/stepper/runge_kutta_fehlberg78.hpp>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -87,14 +89,30 @@ surface integrate_with(Controlled controlled, const structure_equations& equatio
         }
     }
 
-    // Phase 2, in y, from where phase 1 ended down to y = 0 exactly: the
-    // last step is cut to end there (y + (-y) is 0 in floating point).
+    // Phase 2, in y, from where phase 1 ended down to the surface, y = 0, by
+    // Odeint's integrate_adaptive: a refused step is tried again shorter, at
+    // most 500 times in a row (then it throws), and its observer counts the
+    // accepted steps against the limit and keeps the last y. It cuts the
+    // step that would pass the end to end on it, y + (0 - y), which is 0
+    // exactly in floating point. What it lacks is an exact end in every
+    // case: it takes a y within machine epsilon (2.2e-16, absolute) of the
+    // end as arrived, and cuts only a step that would pass the end by more.
+    // A step that lands within that of the surface, above it, is followed
+    // here by one cut to end exactly on it; one that lands below has passed
+    // it, and is refused.
     state rz{r, yz[1]};
     double y = yz[0];
-    double dy = -y / 16.0;
     const system in_y{equations.in_surface_variable};
     forget_last_slope(controlled);
-    while (y > 0.0) {
+    const auto accepted = [&steps, &y](const state&, double at) {
+        steps.count();
+        y = at;
+    };
+    (void)odeint::integrate_adaptive(std::ref(controlled), in_y, rz, y, 0.0, -y / 16.0, accepted);
+    if (y < 0.0) {
+        throw std::runtime_error("a step passed the surface by less than the end's tolerance");
+    }
+    for (double dy = -y; y > 0.0;) {
         steps.count();
         if (y + dy < 0.0) {
             dy = -y;

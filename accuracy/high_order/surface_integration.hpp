@@ -52,14 +52,16 @@ struct surface_integration {
     stepper method = stepper::fehlberg78;
     double relative_tolerance = 1e-13;
     double switch_fraction = 0.5;
-    // Tries of a step, accepted or not: a problem that does not end throws
-    // instead.
+    // Steps in r, tries accepted or not, and steps in y, accepted (Odeint
+    // gives up on a step in y refused 500 times in a row): a problem that
+    // does not end throws instead.
     int max_steps = 1'000'000;
 };
 
 // Integrates from `start` to the surface. Throws std::runtime_error when
-// the surface is not reached within max_steps, or is reached with a value
-// that is not a finite number.
+// the surface is not reached within max_steps or a step in y cannot be
+// made short enough, or when it is reached with a value that is not a
+// finite number.
 surface integrate_to_surface(const structure_equations& equations, const centre_start& start,
                              const surface_integration& how = {});
 

@@ -140,8 +140,7 @@ TEST(SurfaceIntegration, ThrowsAfterItsLimitOfTries)
         EXPECT_EQ(calls, 13 * limit);
     }
     // Past the switch, slopes of 1e300 that change sign at every call: a
-    // step in y is refused until it is too short to move y, and the tries
-    // run out.
+    // step in y is refused again and again, and Odeint gives up on it.
     const auto falls = [](double, const state_pair&) { return state_pair{-1.0, 1.0}; };
     int calls = 0;
     const auto erratic = [&calls](double, const state_pair&) {

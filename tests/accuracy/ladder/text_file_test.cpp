@@ -32,7 +32,7 @@ struct failure_case {
     const char* line_end;
 };
 
-const failure_case failure_cases[] = {
+constexpr failure_case failure_cases[] = {
     {"MissingDirectory", [](const auto& d) { return d / "absent" / "out.csv"; },
      "/absent/out.csv: cannot be opened for writing: No such file or directory"},
     {"DirectoryInTheWay",
