@@ -28,7 +28,9 @@ TEST(QuantityStudy, ErrorsAreSignedAgainstTheConvergedValue)
 TEST(QuantityStudy, TheLaddersClaimIsItsUncertaintyOrItsBound)
 {
     // Extrapolated: the limit 100.000002 claims to lie within 1e-6 of the
-    // truth 100; it lies 2e-6 away (relative 2e-8), inside the claim.
+    // truth 100 (relative 1e-8); it lies 2e-6 away (relative 2e-8), outside
+    // the claim: the ratio, over the claim widened by the methods'
+    // agreement, is above 1, where the two methods contradict each other.
     const quantity_study extrapolated{
         100.0, 100.5, {100.0, 100.0}, {}, {true, 2.0, 100.000002, 1e-6, nan}};
     EXPECT_DOUBLE_EQ(extrapolated.ladder_claim(), 1e-8);
