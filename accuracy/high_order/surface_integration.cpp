@@ -71,7 +71,9 @@ surface integrate_with(Controlled controlled, const structure_equations& equatio
 
     // Phase 1, in r, until y has fallen to the switch. A step that would
     // carry y to the surface or past it (or to NaN) is taken again shorter:
-    // the surface is only ever reached as the end of phase 2.
+    // the surface is only ever reached as the end of phase 2. Odeint's
+    // integrate functions end at a given r, not where y falls to a value,
+    // and would accept such a step: this loop drives the stepper itself.
     const double y_switch = how.switch_fraction * start.yz[0];
     state yz(start.yz.begin(), start.yz.end());
     double r = start.r;
