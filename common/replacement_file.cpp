@@ -113,7 +113,7 @@ void replacement_file::commit()
     // something else stand there now (a device), it is not renamed over.
     if (!replaceable(file_system::status_of(target_).type)) {
         throw replacement_error("replaced by a file that is not a regular file while the "
-                                 "program ran; left as it is");
+                                "program ran; left as it is");
     }
     {
         const interrupts_held held;
