@@ -157,12 +157,13 @@ check-package: ## lintian, autopkgtest, reprotest and hardening of the package (
 # umask 0002, on fresh Debian 13 and Debian 12 roots with build-essential,
 # git and sudo, and make lint on Debian 13, whose clang tools are newer than
 # Debian 12's; make check-package there as root; their tables must equal
-# those of make run here.
+# those of make run here. RELEASES=sid checks Debian unstable instead (or
+# as well, among the code names given), before an upload.
 check-fresh: ## the package and its checks, make run and make test in fresh Debian 13 and 12, make lint in 13 (root only)
 	@scripts/check-fresh --check-root
 	$(MAKE) run
 	$(ENSURE) "make check-fresh" $(FRESH_TOOLS)
-	scripts/check-fresh
+	scripts/check-fresh $(RELEASES)
 
 # Cross-built for aarch64, 32-bit x86, s390x and Windows, each run under its
 # emulator: the suite but its slow tests, and both tables against the

@@ -26,10 +26,14 @@ foreach(program korvane miretta)
   compact_stars_install_compressed(${CMAKE_BINARY_DIR}/man/${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
-# The physics and the accuracy behind the numbers, the figures, and the
-# converged sequences in physical units, in share/doc/compact-stars/ (the
-# manual pages name them there), uncompressed, to be opened and loaded by
-# these names.
+# The README, the physics and the accuracy behind the numbers, the figures,
+# and the converged sequences in physical units, in share/doc/compact-stars/
+# (the manual pages name them there), uncompressed, to be opened and loaded
+# by these names. The licence and the changelog of the versions,
+# CHANGELOG.md, go there too, but in a Debian package build, which leaves
+# them to debhelper: it installs debian/copyright, and CHANGELOG.md as
+# changelog.gz beside the package's changelog.Debian.gz.
+option(COMPACT_STARS_INSTALL_DOCS "Install LICENSE and CHANGELOG.md" ON)
 set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PACKAGE_NAME})
 set(figures relativistic-sequence white-dwarf-sequence)
 list(TRANSFORM figures APPEND .pdf OUTPUT_VARIABLE pdf_figures)
@@ -37,14 +41,27 @@ list(TRANSFORM figures APPEND .png OUTPUT_VARIABLE png_figures)
 list(TRANSFORM figures APPEND .svg OUTPUT_VARIABLE svg_figures)
 set(documents physics.md accuracy.md korvane-sequence.csv miretta-sequence.csv ${pdf_figures}
               ${png_figures} ${svg_figures})
-list(TRANSFORM documents PREPEND ${PROJECT_SOURCE_DIR}/docs/)
-install(FILES ${documents} ${PROJECT_SOURCE_DIR}/CITATION.cff DESTINATION ${PACKAGE_DOC_DIR})
-
-# The licence and the changelog of the versions, CHANGELOG.md. A Debian
-# package build leaves them to debhelper, which installs debian/copyright,
-# and CHANGELOG.md as changelog.gz beside the package's changelog.Debian.gz.
-option(COMPACT_STARS_INSTALL_DOCS "Install LICENSE and CHANGELOG.md" ON)
+list(TRANSFORM documents PREPEND docs/)
+list(APPEND documents README.md CITATION.cff)
 if(COMPACT_STARS_INSTALL_DOCS)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-          DESTINATION ${PACKAGE_DOC_DIR})
+  list(APPEND documents LICENSE CHANGELOG.md)
 endif()
+
+# All of them lie in one folder there, and the Markdown documents' relative
+# links are made to fit it (cmake/installed_document.cmake) when they are
+# installed.
+foreach(document IN LISTS documents)
+  if(document MATCHES "\\.md$")
+    cmake_path(GET document FILENAME name)
+    set(installed ${CMAKE_BINARY_DIR}/doc/${name})
+    install(
+      CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DSOURCE=${PROJECT_SOURCE_DIR}/${document}\"
+                                    \"-DOUTPUT=${installed}\" \"-DROOT=${PROJECT_SOURCE_DIR}\"
+                                    \"-DINSTALLED=${documents}\"
+                                    -P \"${PROJECT_SOURCE_DIR}/cmake/installed_document.cmake\"
+                            COMMAND_ERROR_IS_FATAL ANY)")
+    install(FILES ${installed} DESTINATION ${PACKAGE_DOC_DIR})
+  else()
+    install(FILES ${PROJECT_SOURCE_DIR}/${document} DESTINATION ${PACKAGE_DOC_DIR})
+  endif()
+endforeach()

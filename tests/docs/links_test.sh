@@ -15,32 +15,7 @@ fail() {
 
 documents=(README.md CHANGELOG.md docs/*.md)
 
-# anchors FILE: the anchors of FILE's headings, as GitHub forms them: lower
-# case, punctuation dropped, spaces turned into hyphens.
-anchors() {
-    sed -n 's/^#\{1,6\} //p' "$1" |
-        awk '{ s = tolower($0); gsub(/[^a-z0-9 _-]/, "", s); gsub(/ /, "-", s); print s }'
-}
-
-for document in "${documents[@]}"; do
-    folder=$(dirname "$document")
-    # Targets of inline links and images, but not those of web addresses.
-    while IFS= read -r link; do
-        target="${link%%#*}"
-        anchor=""
-        [[ "$link" == *"#"* ]] && anchor="${link#*#}"
-        file="$document"
-        [ -z "$target" ] || file="$folder/$target"
-        # The upstream tarball leaves the Debian packaging out: a link into
-        # debian/ is checked where debian/ is.
-        [[ "$file" =~ (^|/)debian(/|$) && ! -d debian ]] && continue
-        if [ ! -e "$file" ]; then
-            fail "$document: link to $link: no such file"
-        elif [ -n "$anchor" ] && ! anchors "$file" | grep -qxF -- "$anchor"; then
-            fail "$document: link to $link: no such heading"
-        fi
-    done < <(grep -o '](\([^)]*\))' "$document" | sed 's/^](//; s/)$//' | grep -v -E '^[a-z]+:')
-done
+scripts/check-links "${documents[@]}" || fail "dead links in the README or docs/"
 
 targets=$(sed -n 's/^\([a-z][a-z-]*\):.*/\1/p' Makefile)
 while IFS= read -r named; do
