@@ -4,7 +4,7 @@
 # names (libraries) with dpkg.
 BUILD_TOOLS := cmake:cmake ninja:ninja-build g++:g++
 TEST_TOOLS := libgtest-dev libboost-dev gnuplot:gnuplot-nox libfaketime pdftotext:poppler-utils \
-	fiu-run:fiu-utils libfiu-dev
+	fiu-run:fiu-utils libfiu-dev clang-format:clang-format
 COVERAGE_TOOLS := gcovr:gcovr
 ACCURACY_TOOLS := libboost-dev
 BENCH_TOOLS := libbenchmark-dev

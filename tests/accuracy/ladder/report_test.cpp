@@ -92,6 +92,25 @@ TEST(Report, ColumnsAreFoundByTheirHeaderNames)
     }
 }
 
+// The summary names the line of the largest error by its size: a large
+// error below the converged value outranks a small one above it.
+TEST(Report, SummaryNamesTheLargestErrorWhateverItsSign)
+{
+    accuracy::scheme_study study = consistent_study();
+    study.lines[0].mass.ladder = {1.5004, 1.5001};
+    study.lines[1].mass.ladder = {2.5004, 2.5001};
+    study.lines[0].mass.printed = 1.5000001 * (1.0 + 1e-6);
+    study.lines[0].mass.computed = 1.5000001 * (1.0 + 2e-6);
+    study.lines[1].mass.printed = 2.5000002 * (1.0 - 0.05);
+    study.lines[1].mass.computed = 2.5000002 * (1.0 - 0.04);
+    std::ostringstream summary;
+    accuracy::write_summary(study, summary);
+    EXPECT_NE(summary.str().find("largest relative error of the printed mass: -0.05 (line 2); of "
+                                 "the computed mass (the step alone): -0.04 (line 2)"),
+              std::string::npos)
+        << summary.str();
+}
+
 TEST(Report, DisagreementsNameTheModelAndBothValues)
 {
     accuracy::scheme_study study = consistent_study();
