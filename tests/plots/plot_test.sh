@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The figures: drawn from the reference tables and the accuracy study of
-# them as PNG, PDF and SVG, with the largest mass and the limits marked and
-# the keys' spaces kept; a missing or malformed input stops the plot with one
-# line and no figure.
+# them as PNG, PDF and SVG, and for one journal column as a PDF 3.5 inches
+# wide, with the largest mass, the limits and where the white dwarfs leave
+# physics marked and the keys' spaces kept; a missing or malformed input
+# stops the plot with one line and no figure.
 # Arguments: the folder of the tables and the study (read only) and the plot
 # script.
 set -uo pipefail
@@ -55,18 +56,21 @@ for file in "$figures"/*; do
 done
 # The one date a PDF keeps is the source's, never the time of drawing.
 SOURCE_DATE_EPOCH=1234567890 "$plot" "$scratch/results" "$scratch/dated" || fail "the dated plot failed"
-for figure in relativistic-sequence white-dwarf-sequence; do
+for figure in relativistic-sequence white-dwarf-sequence relativistic-sequence-one-column \
+    white-dwarf-sequence-one-column; do
     dates=$(pdfinfo -isodates "$scratch/dated/$figure.pdf" | grep -i date)
     [ "$dates" = "CreationDate:    2009-02-13T23:31:30Z" ] || fail "$figure.pdf dated: $dates"
 done
 
 echo "plot figures: the keys"
 # The key entries give the maxima in the units of the axes, from the tables
-# and the study: in the SVG each element's plain-text title, in the PDF the
-# text as pdftotext extracts it, the space after each subscript included.
+# and the study: in the SVG each element's plain-text title begins with
+# them, in the PDFs (the one-column one's too) the text as pdftotext
+# extracts it holds them, the space after each subscript included.
 key_has() {
-    grep -qF "<title>$2</title>" "$figures/$1.svg" || fail "$1.svg has no key entry '$2'"
+    grep -qF "<title>$2" "$figures/$1.svg" || fail "$1.svg has no key entry '$2'"
     pdftotext -raw "$figures/$1.pdf" - | grep -qF -- "$2" || fail "$1.pdf has no text '$2'"
+    pdftotext -raw "$figures/$1-one-column.pdf" - | grep -qF -- "$2" || fail "$1-one-column.pdf has no text '$2'"
 }
 value() { awk -v name="$1" '$1 == name { print $3 }' "$scratch/results/validation.txt"; }
 mass_unit=$(value korvane_mass_unit_msun)
@@ -87,9 +91,25 @@ read -r largest radius mantissa exponent < <(awk -F ',' -v sun="$solar_mass" \
            printf "%s %.2f %d\n", text, density / 10 ^ exponent, exponent }' \
     "$scratch/results/data.txt")
 key_has white-dwarf-sequence "table maximum $largest M☉ at R = $radius km"
+grep -qF "<title>table maximum $largest M☉ at R = $radius km, ρc = $mantissa × 10$exponent kg/m3</title>" \
+    "$figures/white-dwarf-sequence.svg" || fail "white-dwarf-sequence.svg: the maximum's density is not in the key"
 key_has white-dwarf-sequence "Chandrasekhar MCh = $(awk -v m="$(value chandrasekhar_mass_kg)" -v sun="$solar_mass" 'BEGIN { printf "%.4f", m / sun }') M☉"
-key_has white-dwarf-sequence "mass, |Mtable - Mconv| / Mconv"
-key_has white-dwarf-sequence "above: table maximum at ρc = $mantissa × 10$exponent kg/m3"
+key_has white-dwarf-sequence "mass error, |Mtable - Mconv| / Mconv"
+# Where the models leave physics: the first lines whose central densities
+# pass iron's electron capture, 1.14e12 kg/m^3, and neutron drip, 4.3e14
+# kg/m^3 (docs/physics.md: lines 39 and 63).
+first_line() { awk -v rho="$1" 'BEGIN { for (k = 1; 1e8 * exp((k - 1) / 4) < rho; k++); print k }'; }
+key_has white-dwarf-sequence "iron captures electrons from line $(first_line 1.14e12) on"
+key_has white-dwarf-sequence "neutrons drip from line $(first_line 4.3e14) on"
+pdftotext -raw "$figures/white-dwarf-sequence.pdf" - | tr '\n' ' ' | grep -qF "relative error of the table" ||
+    fail "white-dwarf-sequence.pdf: the error axis does not say what it measures"
+
+# The one-column figures fit a journal's column: 3.5 inches, 252 points.
+for figure in relativistic-sequence white-dwarf-sequence; do
+    width=$(pdfinfo "$figures/$figure-one-column.pdf" | awk '/^Page size:/ { print $3 }')
+    awk -v w="$width" 'BEGIN { exit !(w > 0 && w <= 252) }' ||
+        fail "$figure-one-column.pdf is $width points wide, more than a column's 252"
+done
 
 echo "plot figures: inputs that must be refused"
 # expect_refusal NAME: the plot of $scratch/NAME fails with one line on
