@@ -19,7 +19,15 @@ function(compact_stars_install_compressed file destination)
   install(FILES ${file}.gz DESTINATION ${destination})
 endfunction()
 
-# The manual pages carry the package's name and version.
+# The manual pages carry the package's name and version, and the date of
+# the release: CHANGELOG.md's date for this version ("## [X.Y.Z] - DATE").
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release_heading
+     REGEX "^## \\[${PROJECT_VERSION}\\] - [0-9]+-[0-9]+-[0-9]+$")
+if(NOT release_heading MATCHES "- ([0-9]+-[0-9]+-[0-9]+)$")
+  message(FATAL_ERROR "CHANGELOG.md dates no version ${PROJECT_VERSION} (\"## [${PROJECT_VERSION}] - DATE\")")
+endif()
+set(RELEASE_DATE ${CMAKE_MATCH_1})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 foreach(program korvane miretta)
   configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1.in ${CMAKE_BINARY_DIR}/man/${program}.1
                  @ONLY)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The study's files, read and written whole: a failure says which file and
-// the system's reason, in one line.
+// The study's files, written whole: a failure says which file and the
+// system's reason, in one line.
 
 #include <filesystem>
 #include <stdexcept>

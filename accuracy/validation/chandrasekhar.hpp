@@ -10,7 +10,12 @@
 // omega_3 = -xi_1^2 theta'(xi_1) of the Lane-Emden equation of index 3 at
 // its first zero xi_1 (high_order/lane_emden.hpp).
 
+#include "accuracy/validation/white_dwarf_constants.hpp"
+
 namespace accuracy {
+
+// M_Ch in kg, with these constants and mu_e.
+double chandrasekhar_mass(double omega_3, const white_dwarf_constants& constants, double mu_e);
 
 // M_Ch in kg, with miretta's own constants (its pi, h, c, G, mue, ma).
 double chandrasekhar_mass(double omega_3);

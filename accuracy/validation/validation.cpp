@@ -83,7 +83,9 @@ validation validate(const table& korvane_table, const table& miretta_table)
             n3,
             chandrasekhar_mass(n3.omega),
             white_dwarf_of_line(miretta_table, static_cast<int>(miretta_table.size())),
-            white_dwarf_of_line(miretta_table, static_cast<int>(miretta_table.size()) - 10)};
+            white_dwarf_of_line(miretta_table, static_cast<int>(miretta_table.size()) - 10),
+            codata_2018_shift(),
+            chandrasekhar_mass(n3.omega, codata_2018_constants(), 2.0)};
 }
 
 void write_validation(const validation& v, const std::filesystem::path& file, std::ostream& out)
@@ -177,6 +179,14 @@ void write_validation(const validation& v, const std::filesystem::path& file, st
     values.add("miretta_line_90_deficit_times_x_c_squared",
                tenth_deficit * v.tenth_from_densest.x_c * v.tenth_from_densest.x_c,
                "high-order, line 90");
+    const char* shift = "(CODATA 2018 - miretta's constants) / miretta's, over its 100 central "
+                        "densities, high-order";
+    values.add("miretta_codata_2018_radius_shift_low", v.codata_2018.radius_low, shift);
+    values.add("miretta_codata_2018_radius_shift_high", v.codata_2018.radius_high, shift);
+    values.add("miretta_codata_2018_mass_shift_low", v.codata_2018.mass_low, shift);
+    values.add("miretta_codata_2018_mass_shift_high", v.codata_2018.mass_high, shift);
+    values.add("chandrasekhar_mass_mu_e_2_msun", v.chandrasekhar_mass_mu_e_2 / si::solar_mass,
+               "omega_3 with CODATA 2018's constants and mu_e = 2 (carbon, oxygen)");
     values.write(file);
 
     char line[400];

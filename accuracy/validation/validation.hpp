@@ -9,6 +9,7 @@
 #include "accuracy/ladder/table.hpp"
 #include "accuracy/validation/korvane_maximum.hpp"
 #include "accuracy/validation/korvane_units.hpp"
+#include "accuracy/validation/white_dwarf_constants.hpp"
 
 #include <filesystem>
 #include <ostream>
@@ -47,6 +48,8 @@ struct validation {
     double chandrasekhar_mass;            // kg
     white_dwarf_point densest;            // miretta's last line
     white_dwarf_point tenth_from_densest; // line 90: how the deficit scales
+    constants_shift codata_2018;          // miretta's converged sequence, CODATA 2018's constants
+    double chandrasekhar_mass_mu_e_2;     // kg, CODATA 2018, carbon and oxygen's mu_e = 2
 };
 
 // The validation of korvane's table (21 lines) and miretta's (100 lines).

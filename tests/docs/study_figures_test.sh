@@ -111,6 +111,14 @@ for document in README.md docs/physics.md; do
 done
 quotes man/korvane.1.in "$(calc "$(v korvane_mass_unit_msun)" %.6f) solar masses"
 quotes man/miretta.1.in "$(calc "$(v chandrasekhar_mass_msun)" %.4f) solar masses"
+# The constants of miretta's converged sequence against CODATA 2018's, and
+# the Chandrasekhar mass of carbon and oxygen.
+quotes README.md "gives $(calc "$(v chandrasekhar_mass_mu_e_2_msun)" %.3f) M☉ with CODATA 2018's constants"
+for document in README.md docs/physics.md; do
+    quotes "$document" "mass $(sci "-1 * $(v miretta_codata_2018_mass_shift_low)" 2) lower"
+    quotes "$document" "radius $(sci "-1 * $(v miretta_codata_2018_radius_shift_low)" 2) lower"
+done
+quotes docs/physics.md "masses lower by $(sci "-1 * $(v miretta_codata_2018_mass_shift_high)" 4) to $(sci "-1 * $(v miretta_codata_2018_mass_shift_low)" 4), radii by $(sci "-1 * $(v miretta_codata_2018_radius_shift_high)" 4) to $(sci "-1 * $(v miretta_codata_2018_radius_shift_low)" 4)"
 physics=docs/physics.md
 quotes $physics "come out $(calc "$(v korvane_coefficient_13493_codata)" %.3f), $(calc "$(v korvane_coefficient_1256_codata)" %.4f) and $(calc "$(v korvane_coefficient_571_neutrons)" %.3f)"
 quotes $physics "L = $(calc "$(v korvane_neutron_length_unit_km)" %.3f) km"
