@@ -18,8 +18,7 @@ white_dwarf_constants miretta_constants()
 
 white_dwarf_constants codata_2018_constants()
 {
-    return {std::numbers::pi,  si::planck,          si::c, si::G,
-            si::electron_mass, si::atomic_mass_unit};
+    return {std::numbers::pi, si::planck, si::c, si::G, si::electron_mass, si::atomic_mass_unit};
 }
 
 white_dwarf_model white_dwarf_with(const white_dwarf_constants& k, double mu_e, double rho_c)
