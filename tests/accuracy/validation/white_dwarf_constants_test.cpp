@@ -29,7 +29,7 @@ TEST(WhiteDwarfConstants, MirettasOwnGiveTheIntegrationInRadius)
     }
 }
 
-TEST(WhiteDwarfConstants, Codata2018MovesEveryModelAsItsNewtonianScales)
+TEST(WhiteDwarfConstants, Codata2018MovesEveryModelAlike)
 {
     // G sets the scales alone to 1e-7: the length a goes as G^(-1/2) and the
     // mass as G^(-3/2); the other constants moved by parts in 1e8 (pi's
@@ -46,7 +46,7 @@ TEST(WhiteDwarfConstants, Codata2018MovesEveryModelAsItsNewtonianScales)
     EXPECT_LT(shift.mass_high - shift.mass_low, 2e-8);
 }
 
-TEST(WhiteDwarfConstants, CarbonAndOxygenApproachTheirChandrasekharMass)
+TEST(WhiteDwarfConstants, CarbonOxygenApproachTheLimit)
 {
     // mu_e = 2 with CODATA 2018: the densest stars of the equation approach
     // the limit of the n = 3 polytrope from below, as 1 / x_c^2 (x_c near
